@@ -1,0 +1,15 @@
+// Free tiles, the moves list, the one frame drawn on a tile, and the tile hover.
+#pragma once
+
+namespace kestrune {
+
+class Game;
+
+bool TileIsBlocked(Game& game, int tile);
+// The frame on a tile in classic colour `colour`: the box and the edge lines toward tiles that
+// lie below it and to its right in the same layer.
+void DrawTileFrame(Game& game, int tile, int colour);
+void FindMoves(Game& game);
+void picTile_MouseMove(Game& game, int index, int button, int shift, double x, double y);
+
+}  // namespace kestrune

@@ -1,0 +1,57 @@
+#include "game/game.h"
+
+#include <map>
+#include <mutex>
+
+#include "screens/main_window_design.h"
+#include "startup/splash_window_design.h"
+#ifdef KESTRUNE_HAVE_ART
+#include "art/builtin_art.h"
+#endif
+
+namespace kestrune {
+
+Game::Game(const Services& services) : services(services) {}
+
+platform::Picture Game::BuiltinPicture(std::string_view name) {
+    static std::map<std::string, platform::Picture, std::less<>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    platform::Picture picture;
+#ifdef KESTRUNE_HAVE_ART
+    const auto png = art::BuiltinPicturePng(name);
+    if (!png.empty()) {
+        if (auto image = platform::DecodeImage(png)) {
+            picture.image = std::make_shared<const platform::Image>(std::move(*image));
+            picture.source = "builtin:" + std::string(name);
+        }
+    }
+#endif
+    cache.emplace(std::string(name), picture);
+    return picture;
+}
+
+MainWindow& Game::Main() {
+    if (main_.frmMain != nullptr) return main_;
+    platform::Window& window = Windows().CreateWindow("frmMain");
+    window.Build(MainWindowDesign(), &Game::BuiltinPicture);
+    std::string missing;
+    BindMainWindow(window, main_, &missing);
+    WireMainWindow(*this);
+    if (window.Load) window.Load();
+    return main_;
+}
+
+SplashWindow& Game::Splash() {
+    if (splash_.frmSplash != nullptr) return splash_;
+    platform::Window& window = Windows().CreateWindow("frmSplash");
+    window.Build(SplashWindowDesign(), &Game::BuiltinPicture);
+    splash_.frmSplash = &window;
+    splash_.picSplash = window.FindAs<platform::Surface>("picSplash");
+    splash_.tmr1 = window.FindAs<platform::Timer>("tmr1");
+    splash_.tmr2 = window.FindAs<platform::Timer>("tmr2");
+    WireSplashWindow(*this);
+    if (window.Load) window.Load();
+    return splash_;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,73 @@
+// The game: its state, its two windows, and the platform services it reaches.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "board/game_state.h"
+#include "board/random_source.h"
+#include "platform/services.h"
+#include "platform/window_system.h"
+#include "screens/main_window.h"
+
+namespace kestrune {
+
+struct LocalDate {
+    int day = 1;    // 1..31
+    int month = 1;  // 1..12
+};
+
+// What the platform hands the game. Everything is owned by the caller and outlives the game.
+struct Services {
+    platform::WindowSystem* windows = nullptr;
+    platform::Desktop* desktop = nullptr;
+    platform::SoundPlayer* sound = nullptr;
+    platform::MusicDevice* music = nullptr;
+    platform::DisplayKit* kit = nullptr;
+    // The folder that holds the program, without a trailing separator.
+    std::string programFolder;
+    // Today's date on the local clock.
+    std::function<LocalDate()> today;
+};
+
+struct SplashWindow {
+    platform::Window* frmSplash = nullptr;
+    platform::Surface* picSplash = nullptr;
+    platform::Timer* tmr1 = nullptr;
+    platform::Timer* tmr2 = nullptr;
+};
+
+class Game {
+public:
+    explicit Game(const Services& services);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState state;
+    RandomSource random;
+    const Services services;
+
+    platform::WindowSystem& Windows() const { return *services.windows; }
+    void DoEvents() const { services.windows->DoEvents(); }
+
+    // The main window is created, hidden, at the first touch of one of its controls; its Load
+    // runs then. Everything that touches a control goes through here first.
+    MainWindow& Main();
+    bool MainCreated() const { return main_.frmMain != nullptr; }
+    // The splash window, created at its first touch likewise.
+    SplashWindow& Splash();
+
+    // Picture of the built-in art by name (empty when the program has none of that name).
+    static platform::Picture BuiltinPicture(std::string_view name);
+
+private:
+    MainWindow main_;
+    SplashWindow splash_;
+};
+
+// Every handler of the main window is set here, area by area.
+void WireMainWindow(Game& game);
+void WireSplashWindow(Game& game);
+
+}  // namespace kestrune

@@ -1,0 +1,235 @@
+#include "platform/compositor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text_renderer.h"
+#include "platform/window_system.h"
+
+namespace kestrune::platform {
+
+namespace {
+
+struct Clip {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // half-open
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    Clip Intersect(const Clip& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+inline std::uint32_t Opaque(Rgb c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
+void Fill(Image& frame, const Clip& clip, std::uint32_t colour) {
+    for (int y = clip.y0; y < clip.y1; ++y) {
+        std::uint32_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame.width;
+        std::fill(row + clip.x0, row + clip.x1, colour);
+    }
+}
+
+inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    const std::uint32_t ia = 255 - a;
+    const std::uint32_t r = (((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * ia) / 255;
+    const std::uint32_t g = (((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * ia) / 255;
+    const std::uint32_t b = ((src & 0xFF) * a + (dst & 0xFF) * ia) / 255;
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+void Blit(Image& frame, const Image& image, int x, int y, const Clip& clip) {
+    const Clip area = clip.Intersect({x, y, x + image.width, y + image.height});
+    if (area.Empty()) return;
+    for (int row = area.y0; row < area.y1; ++row) {
+        const std::uint32_t* src = image.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * image.width + (area.x0 - x);
+        std::uint32_t* dst = frame.pixels.data() + static_cast<std::ptrdiff_t>(row) * frame.width + area.x0;
+        const int n = area.x1 - area.x0;
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t s = src[i];
+            // Runs of opaque pixels go straight through.
+            dst[i] = (s >> 24) == 255 ? s : Blend(dst[i], s);
+        }
+    }
+}
+
+// A pen of width w centred on the coordinate, as the window system draws it.
+void Pen(Image& frame, int x, int y, int w, std::uint32_t colour, const Clip& clip) {
+    const int from = -(w / 2);
+    Fill(frame, clip.Intersect({x + from, y + from, x + from + w, y + from + w}), colour);
+}
+
+void Line(Image& frame, int x1, int y1, int x2, int y2, int w, std::uint32_t colour, const Clip& clip) {
+    if (x1 == x2 || y1 == y2) {
+        const int from = -(w / 2);
+        const int lx = std::min(x1, x2), hx = std::max(x1, x2);
+        const int ly = std::min(y1, y2), hy = std::max(y1, y2);
+        Fill(frame, clip.Intersect({lx + from, ly + from, hx + from + w, hy + from + w}), colour);
+        return;
+    }
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        Pen(frame, x1, y1, w, colour, clip);
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+class Composer {
+public:
+    Composer(WindowSystem& system, Image& frame) : system_(system), frame_(frame) {}
+
+    void ComposeWindow(Window& window) {
+        const Clip all{0, 0, frame_.width, frame_.height};
+        Fill(frame_, all, Opaque(kBlack));
+        if (window.State() == WindowState::Minimised) return;
+        const double ppu = window.PixelsPerUnit(nullptr);
+        Graphics(window.GraphicChildren(), 0, 0, ppu, all);
+        for (Control* c : window.WindowedChildren()) Windowed(*c, 0, 0, ppu, all);
+    }
+
+private:
+    void Windowed(Control& c, double ox, double oy, double ppu, const Clip& clip) {
+        if (!c.Visible()) return;
+        const double x = ox + c.Left() * ppu;
+        const double y = oy + c.Top() * ppu;
+        const Clip rect = clip.Intersect({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                                          static_cast<int>(std::floor(x + c.Width() * ppu)),
+                                          static_cast<int>(std::floor(y + c.Height() * ppu))});
+        if (rect.Empty()) return;
+        if (c.Kind() == ControlKind::TextBox) {
+            TextBoxFace(static_cast<TextBox&>(c), x, y, rect);
+            return;
+        }
+        auto& s = static_cast<Surface&>(c);
+        const int ix = static_cast<int>(std::floor(x));
+        const int iy = static_cast<int>(std::floor(y));
+        Fill(frame_, rect, Opaque(s.BackColour()));
+        const int b = s.BorderPixels();
+        if (b > 0) {
+            const int w = static_cast<int>(std::floor(s.Width() * ppu));
+            const int h = static_cast<int>(std::floor(s.Height() * ppu));
+            const auto black = Opaque(kBlack);
+            Fill(frame_, rect.Intersect({ix, iy, ix + w, iy + 1}), black);
+            Fill(frame_, rect.Intersect({ix, iy + h - 1, ix + w, iy + h}), black);
+            Fill(frame_, rect.Intersect({ix, iy, ix + 1, iy + h}), black);
+            Fill(frame_, rect.Intersect({ix + w - 1, iy, ix + w, iy + h}), black);
+        }
+        const Clip client = rect.Intersect({ix + b, iy + b, static_cast<int>(std::floor(x + s.Width() * ppu)) - b,
+                                            static_cast<int>(std::floor(y + s.Height() * ppu)) - b});
+        if (client.Empty()) return;
+        if (!s.GetPicture().Empty()) Blit(frame_, *s.GetPicture().image, ix + b, iy + b, client);
+        const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
+        for (const Drawing& d : s.Drawings()) {
+            const auto colour = Opaque(d.colour);
+            const int x1 = ix + b + static_cast<int>(std::lround(d.x1 * inner));
+            const int y1 = iy + b + static_cast<int>(std::lround(d.y1 * inner));
+            const int x2 = ix + b + static_cast<int>(std::lround(d.x2 * inner));
+            const int y2 = iy + b + static_cast<int>(std::lround(d.y2 * inner));
+            if (d.kind == Drawing::Kind::Line) {
+                Line(frame_, x1, y1, x2, y2, d.width, colour, client);
+            } else {
+                Line(frame_, x1, y1, x2, y1, d.width, colour, client);
+                Line(frame_, x1, y2, x2, y2, d.width, colour, client);
+                Line(frame_, x1, y1, x1, y2, d.width, colour, client);
+                Line(frame_, x2, y1, x2, y2, d.width, colour, client);
+            }
+        }
+        Graphics(s.GraphicChildren(), ix + b, iy + b, inner, client);
+        for (Control* child : s.WindowedChildren()) Windowed(*child, ix + b, iy + b, inner, client);
+    }
+
+    void Graphics(const std::vector<Control*>& list, double ox, double oy, double ppu, const Clip& clip) {
+        for (Control* c : list) {
+            if (!c->Visible()) continue;
+            const double x = ox + c->Left() * ppu;
+            const double y = oy + c->Top() * ppu;
+            const double w = c->Width() * ppu;
+            const double h = c->Height() * ppu;
+            const Clip rect = clip.Intersect({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                                              static_cast<int>(std::floor(x + w)), static_cast<int>(std::floor(y + h))});
+            if (rect.Empty()) continue;
+            if (c->Kind() == ControlKind::Shape) {
+                ShapeFace(static_cast<Shape&>(*c), rect, x, y, w, h);
+            } else if (c->Kind() == ControlKind::Label) {
+                LabelFace(static_cast<Label&>(*c), rect, x, w, y);
+            }
+        }
+    }
+
+    void ShapeFace(const Shape& shape, const Clip& clip, double x, double y, double w, double h) {
+        const int bw = std::max(1, shape.BorderWidth());
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const int x1 = static_cast<int>(std::floor(x + w)), y1 = static_cast<int>(std::floor(y + h));
+        const auto colour = Opaque(shape.BorderColour());
+        Fill(frame_, clip.Intersect({x0, y0, x1, y0 + bw}), colour);
+        Fill(frame_, clip.Intersect({x0, y1 - bw, x1, y1}), colour);
+        Fill(frame_, clip.Intersect({x0, y0, x0 + bw, y1}), colour);
+        Fill(frame_, clip.Intersect({x1 - bw, y0, x1, y1}), colour);
+    }
+
+    int PixelSize(double points) const { return static_cast<int>(std::lround(points * system_.Dpi() / 72.0)); }
+
+    void LabelFace(const Label& label, const Clip& clip, double x, double w, double y) {
+        if (!label.Transparent()) Fill(frame_, clip, Opaque(label.BackColour()));
+        if (label.Caption().empty()) return;
+        const int wrap = std::max(1, static_cast<int>(std::floor(w)));
+        ImagePtr text = system_.Text().Render(label.Caption(), PixelSize(label.FontSize()), label.Bold(),
+                                              label.ForeColour(), wrap);
+        if (!text) return;
+        int tx = static_cast<int>(std::floor(x));
+        if (label.Alignment() == Align::Centre) tx += (wrap - text->width) / 2;
+        else if (label.Alignment() == Align::Right) tx += wrap - text->width;
+        Blit(frame_, *text, tx, static_cast<int>(std::floor(y)), clip);
+    }
+
+    void TextBoxFace(const TextBox& box, double x, double y, const Clip& rect) {
+        Fill(frame_, rect, Opaque(box.BackColour()));
+        const int size = PixelSize(box.FontSize());
+        const int ix = static_cast<int>(std::floor(x)) + 2;
+        const int iy = static_cast<int>(std::floor(y)) + 1;
+        std::string shown = box.Text();
+        ImagePtr text = system_.Text().Render(shown, size, box.Bold(), box.ForeColour(), 0);
+        if (text) Blit(frame_, *text, ix, iy, rect);
+        if (box.HasFocus()) {
+            // The caret after the characters before the cursor.
+            std::string before;
+            std::size_t chars = 0;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80) {
+                    if (chars == box.Cursor()) break;
+                    ++chars;
+                }
+                before += shown[i];
+            }
+            ImagePtr pre = system_.Text().Render(before, size, box.Bold(), box.ForeColour(), 0);
+            const int cx = ix + (pre ? pre->width : 0);
+            Fill(frame_, rect.Intersect({cx, iy, cx + 1, iy + size + 2}), Opaque(box.ForeColour()));
+        }
+    }
+
+    WindowSystem& system_;
+    Image& frame_;
+};
+
+}  // namespace
+
+void ComposeFrame(WindowSystem& system, Image& frame) {
+    if (frame.width != WindowSystem::kFrameWidth || frame.height != WindowSystem::kFrameHeight) {
+        frame = Image(WindowSystem::kFrameWidth, WindowSystem::kFrameHeight);
+    }
+    Composer composer(system, frame);
+    const auto shown = system.ShownWindows();
+    if (shown.empty()) {
+        std::fill(frame.pixels.begin(), frame.pixels.end(), 0xFF000000u);
+        return;
+    }
+    // Both windows are maximised: the top one covers the other.
+    composer.ComposeWindow(*shown.back());
+}
+
+}  // namespace kestrune::platform

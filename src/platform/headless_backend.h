@@ -1,0 +1,43 @@
+// The backend for tests and the driver: a virtual clock that only moves when told, injected
+// input, and message boxes recorded instead of shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+
+namespace kestrune::platform {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(std::uint64_t startMs = 0) : now_(startMs) {}
+
+    std::uint64_t NowMs() override { return now_; }
+    void Advance(std::uint64_t ms) { now_ += ms; }
+    void SetNow(std::uint64_t ms) { now_ = ms; }
+
+    void GatherInput(std::vector<InputEvent>&, int) override {}
+    void Present(const Image&) override { ++presents_; }
+    void Wake() override {}
+    void MinimiseWindow() override {}
+    void ShowMessageBox(const std::string& title, const std::string& text) override {
+        messages_.push_back(title + ": " + text);
+    }
+    void SetTitle(const std::string& t) override { title_ = t; }
+
+    std::vector<std::string>& Messages() { return messages_; }
+    int Presents() const { return presents_; }
+    const std::string& Title() const { return title_; }
+
+private:
+    std::uint64_t now_;
+    std::vector<std::string> messages_;
+    int presents_ = 0;
+    std::string title_;
+};
+
+// Lets virtual time pass with the event loop idle: timers fire when they fall due.
+void IdleFor(WindowSystem& system, HeadlessBackend& backend, std::uint64_t ms);
+
+}  // namespace kestrune::platform

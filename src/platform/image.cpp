@@ -1,0 +1,85 @@
+#include "platform/image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace kestrune::platform {
+
+namespace {
+
+std::optional<Image> FromSurface(SDL_Surface* loaded) {
+    if (loaded == nullptr) return std::nullopt;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb == nullptr) return std::nullopt;
+    Image image(argb->w, argb->h);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        std::copy(row, row + argb->w, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 8 || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) return std::nullopt;
+    SDL_Surface* loaded = nullptr;
+    // Only the two formats a picture file may hold; anything else is not a picture.
+    if (IMG_isPNG(rw)) {
+        loaded = IMG_LoadPNG_RW(rw);
+    } else if (IMG_isBMP(rw)) {
+        loaded = IMG_LoadBMP_RW(rw);
+    }
+    SDL_RWclose(rw);
+    return FromSurface(loaded);
+}
+
+std::optional<Picture> LoadPicture(const std::string& path) {
+    if (path.empty()) return Picture{};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = DecodeImage(bytes);
+    if (!image) return std::nullopt;
+    return Picture{std::make_shared<const Image>(std::move(*image)),
+                   "file:" + std::filesystem::path(path).filename().string()};
+}
+
+bool SavePng(const std::string& path, const Image& image) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(image.pixels.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return false;
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Image Crop(const Image& source, int x, int y, int w, int h) {
+    Image out(std::max(w, 0), std::max(h, 0), 0u);
+    for (int row = 0; row < out.height; ++row) {
+        const int sy = y + row;
+        if (sy < 0 || sy >= source.height) continue;
+        for (int col = 0; col < out.width; ++col) {
+            const int sx = x + col;
+            if (sx < 0 || sx >= source.width) continue;
+            out.At(col, row) = source.At(sx, sy);
+        }
+    }
+    return out;
+}
+
+}  // namespace kestrune::platform
