@@ -1,1 +1,72 @@
-int main() { return 0; }
+// kestrune: the game on the real desktop, through the SDL backend.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "game/game.h"
+#include "platform/sdl/audio.h"
+#include "platform/sdl/backend.h"
+#include "platform/sdl/desktop.h"
+#include "platform/sdl/display_kit.h"
+#include "platform/sdl/music_device.h"
+#include "platform/sdl/sound_player.h"
+#include "platform/services.h"
+#include "platform/window_system.h"
+#include "startup/startup.h"
+
+namespace {
+
+// The folder that holds the running program: its data files lie there.
+std::string ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path().string();
+}
+
+kestrune::LocalDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1};
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+    using namespace kestrune;
+    std::string whyNot;
+    auto backend = platform::SdlBackend::Create("Kestrune", whyNot);
+    if (!backend) {
+        std::fprintf(stderr, "kestrune: cannot open a window: %s\n", whyNot.c_str());
+        return 1;
+    }
+    platform::SdlDesktop desktop(*backend);
+    platform::SdlAudio audio;
+    platform::SdlSoundPlayer sound(audio);
+    platform::SdlMusicDevice music(audio);
+    platform::SdlDisplayKit kit(*backend);
+    platform::WindowSystem windows(*backend, desktop.DeviceCaps(platform::kLogPixelsX));
+
+    if (auto icon = Game::BuiltinPicture("icon"); !icon.Empty()) backend->SetIcon(*icon.image);
+
+    Services services;
+    services.windows = &windows;
+    services.desktop = &desktop;
+    services.sound = &sound;
+    services.music = &music;
+    services.kit = &kit;
+    services.programFolder = ProgramFolder(argv[0]);
+    services.today = Today;
+
+    Game game(services);
+    Main(game);
+    windows.Run();
+    // A track that ends now must not reach a game that is gone.
+    music.Close();
+    return 0;
+}

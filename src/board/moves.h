@@ -3,8 +3,13 @@
 
 namespace kestrune {
 
+class BoardGrid;
 class Game;
 
+// A tile at (x, y, layer) is blocked when both sides are closed by a tile of its own layer
+// (level with it or half a tile up or down), or when a tile of the next layer overlaps it.
+bool TileIsBlocked(const BoardGrid& board, int x, int y, int layer);
+// The same for a tile at the place written in its tag.
 bool TileIsBlocked(Game& game, int tile);
 // The frame on a tile in classic colour `colour`: the box and the edge lines toward tiles that
 // lie below it and to its right in the same layer.

@@ -4,12 +4,41 @@
 
 namespace kestrune {
 
+void WireStartup(Game& game);
+void WireSplash(Game& game);
+void WireWindowEvents(Game& game);
+void WireTileHover(Game& game);
+void WireTileClick(Game& game);
+void WireGameFlow(Game& game);
+void WireTournament(Game& game);
+void WireDialogs(Game& game);
+void WirePanel(Game& game);
+void WireTop10(Game& game);
+void WireLevelChooser(Game& game);
+void WireSetupScreen(Game& game);
+void WireHelpScreen(Game& game);
+void WireHover(Game& game);
+
 void WireMainWindow(Game& game) {
     (void)game;
+    WireStartup(game);
+    WireWindowEvents(game);
+    WireTileHover(game);
+    WireTileClick(game);
+    WireGameFlow(game);
+    WireTournament(game);
+    WireDialogs(game);
+    WirePanel(game);
+    WireTop10(game);
+    WireLevelChooser(game);
+    WireSetupScreen(game);
+    WireHelpScreen(game);
+    WireHover(game);
 }
 
 void WireSplashWindow(Game& game) {
     (void)game;
+    WireSplash(game);
 }
 
 }  // namespace kestrune

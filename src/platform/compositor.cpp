@@ -1,6 +1,7 @@
 #include "platform/compositor.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/text_renderer.h"
@@ -21,9 +22,18 @@ struct Clip {
 inline std::uint32_t Opaque(Rgb c) { return 0xFF000000u | (c & 0xFFFFFFu); }
 
 void Fill(Image& frame, const Clip& clip, std::uint32_t colour) {
-    for (int y = clip.y0; y < clip.y1; ++y) {
-        std::uint32_t* row = frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame.width;
-        std::fill(row + clip.x0, row + clip.x1, colour);
+    // An edge clipped away intersects to an inverted rectangle: nothing to fill.
+    if (clip.Empty()) return;
+    const int n = clip.x1 - clip.x0;
+    const auto row = [&](int y) {
+        return frame.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame.width + clip.x0;
+    };
+    std::uint32_t* first = row(clip.y0);
+    std::fill(first, first + n, colour);
+    // Wide areas: the rows below are copies of the first, which goes at memory speed.
+    for (int y = clip.y0 + 1; y < clip.y1; ++y) {
+        if (n >= 16) std::copy(first, first + n, row(y));
+        else std::fill(row(y), row(y) + n, colour);
     }
 }
 
@@ -38,19 +48,59 @@ inline std::uint32_t Blend(std::uint32_t dst, std::uint32_t src) {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-void Blit(Image& frame, const Image& image, int x, int y, const Clip& clip) {
-    const Clip area = clip.Intersect({x, y, x + image.width, y + image.height});
-    if (area.Empty()) return;
+// Pixel x, row y of the image (the caller keeps them inside it).
+inline const std::uint32_t* ImageRow(const Image& image, int x, int y) {
+    return image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width + x;
+}
+
+inline bool AllOpaque(const std::uint32_t* pixels, int n) {
+    // Four lanes, so the compiler can do them side by side.
+    std::uint32_t a = 0xFF000000u, b = a, c = a, d = a;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        a &= pixels[i];
+        b &= pixels[i + 1];
+        c &= pixels[i + 2];
+        d &= pixels[i + 3];
+    }
+    for (; i < n; ++i) a &= pixels[i];
+    return ((a & b & c & d) >> 24) == 255;
+}
+
+// Which rows of a picture, cut to `area`, are opaque from end to end. Those rows are copied
+// whole, and nothing needs painting beneath them.
+struct OpaqueRows {
+    std::array<bool, WindowSystem::kFrameHeight> row{};
+    OpaqueRows(const Image& image, int x, int y, const Clip& area) {
+        for (int r = area.y0; r < area.y1; ++r) {
+            const std::uint32_t* pixels = ImageRow(image, area.x0 - x, r - y);
+            row[static_cast<std::size_t>(r)] = AllOpaque(pixels, area.x1 - area.x0);
+        }
+    }
+};
+
+void BlitRows(Image& frame, const Image& image, int x, int y, const Clip& area,
+              const OpaqueRows& opaque) {
+    const int n = area.x1 - area.x0;
     for (int row = area.y0; row < area.y1; ++row) {
-        const std::uint32_t* src = image.pixels.data() + static_cast<std::ptrdiff_t>(row - y) * image.width + (area.x0 - x);
-        std::uint32_t* dst = frame.pixels.data() + static_cast<std::ptrdiff_t>(row) * frame.width + area.x0;
-        const int n = area.x1 - area.x0;
+        const std::uint32_t* src = ImageRow(image, area.x0 - x, row - y);
+        std::uint32_t* dst =
+            frame.pixels.data() + static_cast<std::ptrdiff_t>(row) * frame.width + area.x0;
+        if (opaque.row[static_cast<std::size_t>(row)]) {
+            std::copy(src, src + n, dst);
+            continue;
+        }
         for (int i = 0; i < n; ++i) {
             const std::uint32_t s = src[i];
-            // Runs of opaque pixels go straight through.
             dst[i] = (s >> 24) == 255 ? s : Blend(dst[i], s);
         }
     }
+}
+
+void Blit(Image& frame, const Image& image, int x, int y, const Clip& clip) {
+    const Clip area = clip.Intersect({x, y, x + image.width, y + image.height});
+    if (area.Empty()) return;
+    BlitRows(frame, image, x, y, area, OpaqueRows(image, x, y, area));
 }
 
 // A pen of width w centred on the coordinate, as the window system draws it.
@@ -108,21 +158,43 @@ private:
         auto& s = static_cast<Surface&>(c);
         const int ix = static_cast<int>(std::floor(x));
         const int iy = static_cast<int>(std::floor(y));
-        Fill(frame_, rect, Opaque(s.BackColour()));
         const int b = s.BorderPixels();
-        if (b > 0) {
-            const int w = static_cast<int>(std::floor(s.Width() * ppu));
-            const int h = static_cast<int>(std::floor(s.Height() * ppu));
-            const auto black = Opaque(kBlack);
-            Fill(frame_, rect.Intersect({ix, iy, ix + w, iy + 1}), black);
-            Fill(frame_, rect.Intersect({ix, iy + h - 1, ix + w, iy + h}), black);
-            Fill(frame_, rect.Intersect({ix, iy, ix + 1, iy + h}), black);
-            Fill(frame_, rect.Intersect({ix + w - 1, iy, ix + w, iy + h}), black);
-        }
         const Clip client = rect.Intersect({ix + b, iy + b, static_cast<int>(std::floor(x + s.Width() * ppu)) - b,
                                             static_cast<int>(std::floor(y + s.Height() * ppu)) - b});
+        const Image* picture = s.GetPicture().Empty() ? nullptr : s.GetPicture().image.get();
+        const int px = ix + b, py = iy + b;  // the picture's top left
+        Clip pictureArea;
+        if (picture != nullptr && !client.Empty()) {
+            pictureArea = client.Intersect({px, py, px + picture->width, py + picture->height});
+        }
+        if (pictureArea.Empty()) {
+            Fill(frame_, rect, Opaque(s.BackColour()));
+            Border(s, ix, iy, ppu, rect);
+        } else {
+            // The back colour, except beneath the picture's opaque rows.
+            const OpaqueRows opaque(*picture, px, py, pictureArea);
+            const auto back = Opaque(s.BackColour());
+            Fill(frame_, {rect.x0, rect.y0, rect.x1, pictureArea.y0}, back);
+            Fill(frame_, {rect.x0, pictureArea.y1, rect.x1, rect.y1}, back);
+            for (int row = pictureArea.y0; row < pictureArea.y1;) {
+                // A band of rows that are all opaque, or all not.
+                const bool solid = opaque.row[static_cast<std::size_t>(row)];
+                int end = row + 1;
+                while (end < pictureArea.y1 && opaque.row[static_cast<std::size_t>(end)] == solid) {
+                    ++end;
+                }
+                if (solid) {
+                    Fill(frame_, {rect.x0, row, pictureArea.x0, end}, back);
+                    Fill(frame_, {pictureArea.x1, row, rect.x1, end}, back);
+                } else {
+                    Fill(frame_, {rect.x0, row, rect.x1, end}, back);
+                }
+                row = end;
+            }
+            Border(s, ix, iy, ppu, rect);
+            BlitRows(frame_, *picture, px, py, pictureArea, opaque);
+        }
         if (client.Empty()) return;
-        if (!s.GetPicture().Empty()) Blit(frame_, *s.GetPicture().image, ix + b, iy + b, client);
         const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
         for (const Drawing& d : s.Drawings()) {
             const auto colour = Opaque(d.colour);
@@ -141,6 +213,18 @@ private:
         }
         Graphics(s.GraphicChildren(), ix + b, iy + b, inner, client);
         for (Control* child : s.WindowedChildren()) Windowed(*child, ix + b, iy + b, inner, client);
+    }
+
+    // The fixed single border, drawn over the back colour and beneath the picture.
+    void Border(const Surface& s, int ix, int iy, double ppu, const Clip& rect) {
+        if (s.BorderPixels() == 0) return;
+        const int w = static_cast<int>(std::floor(s.Width() * ppu));
+        const int h = static_cast<int>(std::floor(s.Height() * ppu));
+        const auto black = Opaque(kBlack);
+        Fill(frame_, rect.Intersect({ix, iy, ix + w, iy + 1}), black);
+        Fill(frame_, rect.Intersect({ix, iy + h - 1, ix + w, iy + h}), black);
+        Fill(frame_, rect.Intersect({ix, iy, ix + 1, iy + h}), black);
+        Fill(frame_, rect.Intersect({ix + w - 1, iy, ix + w, iy + h}), black);
     }
 
     void Graphics(const std::vector<Control*>& list, double ox, double oy, double ppu, const Clip& clip) {

@@ -55,7 +55,7 @@ void Control::Move(double left, double top) {
     if (left == left_ && top == top_) return;
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
-    if (tracked) old = window_->System().ScreenRect(*this, false);
+    if (tracked) old = window_->System().ScreenRect(*this);
     left_ = left;
     top_ = top;
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
@@ -66,7 +66,7 @@ void Control::SetWidth(double v) {
     if (v == width_) return;
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
-    if (tracked) old = window_->System().ScreenRect(*this, false);
+    if (tracked) old = window_->System().ScreenRect(*this);
     width_ = v;
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
     Invalidate();
@@ -76,7 +76,7 @@ void Control::SetHeight(double v) {
     if (v == height_) return;
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
-    if (tracked) old = window_->System().ScreenRect(*this, false);
+    if (tracked) old = window_->System().ScreenRect(*this);
     height_ = v;
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
     Invalidate();
@@ -178,11 +178,21 @@ void Surface::SetVisible(bool v) {
         Invalidate();
         return;
     }
-    const bool wasShown = ShownOnScreen();
+    const bool wasShown = window_ != nullptr && ShownOnScreen();
     WindowSystem::Rect old;
-    if (wasShown) old = window_->System().ScreenRect(*this, false);
+    if (wasShown) old = window_->System().ScreenRect(*this);
     visible_ = false;
     if (wasShown) window_->System().Uncovered(*this, old);
+    // A focused box inside goes off screen with it: it loses the focus and takes no keys.
+    if (window_ != nullptr) {
+        WindowSystem& system = window_->System();
+        for (const Control* c = system.Focus(); c != nullptr; c = c->Container()) {
+            if (c->Container() == this) {
+                system.SetFocus(nullptr);
+                break;
+            }
+        }
+    }
     Invalidate();
 }
 

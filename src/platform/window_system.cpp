@@ -37,7 +37,12 @@ void WindowSystem::NoteShown(Window& window, bool shown) {
 
 Window* WindowSystem::TopWindow() const { return showOrder_.empty() ? nullptr : showOrder_.back(); }
 
-void WindowSystem::Inject(InputEvent event) { queue_.push_back(Pending{std::move(event), {}}); }
+void WindowSystem::Enqueue(Pending p) {
+    p.seq = nextSeq_++;
+    queue_.push_back(std::move(p));
+}
+
+void WindowSystem::Inject(InputEvent event) { Enqueue(Pending{std::move(event), {}}); }
 
 void WindowSystem::Post(std::function<void()> work) {
     {
@@ -60,7 +65,8 @@ void WindowSystem::TimerChanged(Timer& timer) { timer.due_ = Now() + static_cast
 std::optional<std::uint64_t> WindowSystem::NextTimerDue() const {
     std::optional<std::uint64_t> next;
     for (const Timer* t : timers_) {
-        if (!t->Running()) continue;
+        // A timer of an unloaded window never fires, so nothing waits for it.
+        if (!t->Running() || (t->OwnerWindow() != nullptr && !t->OwnerWindow()->Loaded())) continue;
         if (!next || t->due_ < *next) next = t->due_;
     }
     return next;
@@ -86,15 +92,16 @@ void WindowSystem::DoEvents() {
     if (ended_) return;
     std::vector<InputEvent> input;
     backend_.GatherInput(input, 0);
-    for (auto& e : input) queue_.push_back(Pending{std::move(e), {}});
+    for (auto& e : input) Enqueue(Pending{std::move(e), {}});
     {
         std::lock_guard<std::mutex> lock(postMutex_);
-        for (auto& w : posted_) queue_.push_back(Pending{std::nullopt, std::move(w)});
+        for (auto& w : posted_) Enqueue(Pending{std::nullopt, std::move(w)});
         posted_.clear();
     }
-    // Only what is queued now: work queued by these handlers waits for the next processing.
-    std::size_t n = queue_.size();
-    while (n-- > 0 && !queue_.empty() && !ended_) {
+    // Only what is queued now: work queued by these handlers waits for the next processing,
+    // even when a nested processing inside them has already taken some of what was queued.
+    const std::uint64_t upTo = nextSeq_;
+    while (!queue_.empty() && queue_.front().seq < upTo && !ended_) {
         Pending p = std::move(queue_.front());
         queue_.pop_front();
         if (p.input) Dispatch(*p.input);
@@ -143,7 +150,7 @@ void WindowSystem::Run() {
         }
         std::vector<InputEvent> input;
         backend_.GatherInput(input, wait);
-        for (auto& e : input) queue_.push_back(Pending{std::move(e), {}});
+        for (auto& e : input) Enqueue(Pending{std::move(e), {}});
     }
 }
 
@@ -160,16 +167,17 @@ WindowSystem::Rect WindowSystem::ScreenRect(const Control& control, bool clipped
         const Control* c = *it;
         const double ppu = window->PixelsPerUnit(c->Container());
         r = Rect{ox + c->Left() * ppu, oy + c->Top() * ppu, c->Width() * ppu, c->Height() * ppu};
+        const bool isSurface = c->Kind() == ControlKind::Surface;
+        const int b = isSurface ? static_cast<const Surface*>(c)->BorderPixels() : 0;
         if (clipped && it + 1 != chain.rend()) {
-            const double x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
-            const double x1 = std::min(clip.x + clip.w, r.x + r.w), y1 = std::min(clip.y + clip.h, r.y + r.h);
+            // Children show only inside their container's border.
+            const double x0 = std::max(clip.x, r.x + b), y0 = std::max(clip.y, r.y + b);
+            const double x1 = std::min(clip.x + clip.w, r.x + r.w - b);
+            const double y1 = std::min(clip.y + clip.h, r.y + r.h - b);
             clip = Rect{x0, y0, x1 - x0, y1 - y0};
         }
-        if (c->Kind() == ControlKind::Surface) {
-            const int b = static_cast<const Surface*>(c)->BorderPixels();
-            ox = r.x + b;
-            oy = r.y + b;
-        }
+        ox = r.x + b;
+        oy = r.y + b;
     }
     if (!clipped) return r;
     const double x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
@@ -259,10 +267,8 @@ void WindowSystem::Dispatch(const InputEvent& event) {
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::Text: DispatchKey(event); break;
         case InputEvent::Type::Close: {
-            Window* main = nullptr;
-            for (auto& w : windows_) {
-                if (w->IsShown()) main = w.get();
-            }
+            // The window the player closes is the one on top.
+            Window* main = TopWindow();
             if (main == nullptr) break;
             const bool cancel = main->QueryUnload ? main->QueryUnload() : false;
             if (!cancel && !ended_) {
@@ -290,11 +296,13 @@ void WindowSystem::DispatchMouse(const InputEvent& e) {
     Control* hit = HitTest(e.x, e.y, &swallowed);
     auto local = [&](Control* c, double& lx, double& ly) {
         const Rect r = ScreenRect(*c, false);
-        const double ppu = c->OwnerWindow()->PixelsPerUnit(c->Kind() == ControlKind::Surface
-                                                               ? static_cast<Surface*>(c)
-                                                               : c->Container());
-        lx = (e.x - r.x) / ppu;
-        ly = (e.y - r.y) / ppu;
+        // A surface counts from the top left of its client area, inside the border.
+        auto* surface = c->Kind() == ControlKind::Surface ? static_cast<Surface*>(c) : nullptr;
+        const int b = surface != nullptr ? surface->BorderPixels() : 0;
+        const double ppu =
+            c->OwnerWindow()->PixelsPerUnit(surface != nullptr ? surface : c->Container());
+        lx = (e.x - r.x - b) / ppu;
+        ly = (e.y - r.y - b) / ppu;
     };
     double lx = 0, ly = 0;
     switch (e.type) {

@@ -128,8 +128,11 @@ private:
     struct Pending {
         std::optional<InputEvent> input;
         std::function<void()> work;
+        std::uint64_t seq = 0;  // order of queuing: a processing runs only what came before it
     };
+    void Enqueue(Pending p);
     std::deque<Pending> queue_;
+    std::uint64_t nextSeq_ = 0;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 

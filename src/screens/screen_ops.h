@@ -1,7 +1,8 @@
-// The status line, the menu buttons, and the one way screens come up.
+// The status line, the menu buttons, the shadowed label pairs, and the one way screens come up.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kestrune {
 
@@ -10,9 +11,16 @@ class Surface;
 }
 class Game;
 
+// The note takes its place from the progress bar; callers set its text and colour.
 void ShowNote(Game& game);
+// 1 shows the six menu buttons and enables picEnd, 0 hides them and disables it; any other
+// value changes nothing. picEnd's own visibility is never touched.
 void ShowMenuButtons(Game& game, std::int16_t state);
 // Made visible, then brought to the front of picMain's children.
 void ShowScreen(Game& game, platform::Surface& screen);
+// The board back in front of every screen.
+void ShowBoard(Game& game);
+// Both labels of the level-name pair get the same caption.
+void SetLevelNameCaption(Game& game, const std::string& caption);
 
 }  // namespace kestrune

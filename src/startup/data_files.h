@@ -1,6 +1,9 @@
 // "CONFIG.DAT" and "SCORES.DAT" in the program's folder.
 #pragma once
 
+// The Top-10 texts are converted to and from the files' single bytes with these.
+#include "startup/code_page.h"
+
 namespace kestrune {
 
 class Game;

@@ -12,5 +12,8 @@ void MusicTrackDone(Game& game);
 // The start sequence (track 1) and the stop sequence of the music.
 void StartMusic(Game& game);
 void StopMusic(Game& game);
+// Hangs MusicTrackDone on the control's notify event and routes the device's end-of-track
+// report to it through the event loop.
+void WireMusic(Game& game);
 
 }  // namespace kestrune
