@@ -1,0 +1,21 @@
+// The generated files the tests look at: the build's own data folder, and fresh runs of the
+// generator where a test needs one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrune::art::test {
+
+// The folder the build wrote the data files into.
+std::string DataFolder();
+
+// Runs kestrune-assets in a new folder of its own, with an optional flag ("--builtin",
+// "--contact-sheet") and, for a flag that writes one file, that file's name. Returns the folder
+// or the file, or an empty string when the generator failed. The folders go at exit.
+std::string RunGenerator(const std::string& flag, const std::string& file_name);
+
+// Every data file the game looks for.
+const std::vector<std::string>& DataFileNames();
+
+}  // namespace kestrune::art::test
