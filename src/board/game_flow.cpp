@@ -7,6 +7,7 @@
 #include "board/tournament.h"
 #include "game/game.h"
 #include "platform/colours.h"
+#include "screens/level_chooser.h"
 #include "screens/screen_ops.h"
 #include "screens/top10.h"
 #include "startup/sound.h"
@@ -100,7 +101,7 @@ void lblEndThisGameYes_Click(Game& game) {
     }
     Note(game, "Press start to begin");
     // Given up from the Level button: its click, with no game running now, opens the chooser.
-    if (s.EndGameReason == 2 && w.lblLevelBut->Click) w.lblLevelBut->Click();
+    if (s.EndGameReason == 2) lblLevelBut_Click(game);
 }
 
 void WireGameFlow(Game& game) {

@@ -1,8 +1,8 @@
 // Tournament mode's display, the countdown on tmrMain, and the progress bar under the clock.
 #include "board/tournament.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "game/game.h"
 #include "platform/colours.h"
@@ -34,22 +34,17 @@ void SetTournamentOff(Game& game) { SetMode(game, 0); }
 void SetTournamentOn(Game& game) { SetMode(game, 1); }
 
 std::int16_t ClockValue(Game& game) {
-    // Leading blanks, a sign and digits, as a number is read from a text; anything else is 0.
+    // Leading blanks, a sign and digits read as a number; a caption without one gives 0.
     const std::string& caption = game.Main().lblTimer[0]->Caption();
     std::size_t i = caption.find_first_not_of(' ');
     if (i == std::string::npos) return 0;
-    int sign = 1;
-    if (caption[i] == '-' || caption[i] == '+') sign = caption[i++] == '-' ? -1 : 1;
+    const bool negative = caption[i] == '-';
+    if (caption[i] == '-' || caption[i] == '+') ++i;
     long value = 0;
     for (; i < caption.size() && caption[i] >= '0' && caption[i] <= '9'; ++i) {
-        value = std::min<long>(value * 10 + (caption[i] - '0'), 1L << 20);
+        value = std::min(value * 10 + (caption[i] - '0'), 100000L);
     }
-    value *= sign;
-    if (value > std::numeric_limits<std::int16_t>::max())
-        return std::numeric_limits<std::int16_t>::max();
-    if (value < std::numeric_limits<std::int16_t>::min())
-        return std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(value);
+    return static_cast<std::int16_t>(std::clamp(negative ? -value : value, -32768L, 32767L));
 }
 
 void SetClockCaption(Game& game, const std::string& caption) {

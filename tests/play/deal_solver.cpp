@@ -55,7 +55,8 @@ class Search {
         // A pair whose kind has no other tile left, or whose two others are free and paired
         // too, can never hurt: take it without looking at the rest.
         std::array<int, 100> onBoard{}, listed{};
-        for (int i = 1; i <= kTileCount; ++i) onBoard[static_cast<std::size_t>(tiles_[i].kind)] += on_[i];
+        for (int i = 1; i <= kTileCount; ++i)
+            onBoard[static_cast<std::size_t>(tiles_[i].kind)] += on_[i];
         for (const auto& [a, b] : moves) listed[static_cast<std::size_t>(tiles_[a].kind)] += 2;
         for (const auto& move : moves) {
             const auto kind = static_cast<std::size_t>(tiles_[move.first].kind);

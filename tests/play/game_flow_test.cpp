@@ -134,20 +134,22 @@ TEST_F(GameFlow, YesEndsTheGame) {
     EXPECT_EQ(state().GameRunning, 1);
 }
 
-TEST_F(GameFlow, YesFromTheLevelButtonGoesOnToTheLevelButtonsClick) {
-    int levelClicks = 0;
-    std::int16_t runningThen = -1;
-    w().lblLevelBut->Click = [&] {
-        ++levelClicks;
-        runningThen = state().GameRunning;
+TEST_F(GameFlow, YesFromTheLevelButtonEndsWithTheLevelChooserOpen) {
+    struct Case {
+        std::int16_t reason;
+        bool chooser;
+        std::string note;
     };
-    for (std::int16_t reason : {1, 2}) {
+    for (const Case& c :
+         {Case{1, false, "Press start to begin"}, Case{2, true, "Choose level of play"}}) {
         StartClearableGame();
-        state().EndGameReason = reason;
+        state().EndGameReason = c.reason;
         EndThisGame(0);
+        EXPECT_EQ(state().GameRunning, 0) << c.reason;
+        EXPECT_EQ(w().picLevel->Visible(), c.chooser) << c.reason;
+        EXPECT_EQ(w().lblNote->Caption(), c.note) << c.reason;
+        w().picLevel->SetVisible(false);
     }
-    EXPECT_EQ(levelClicks, 1);
-    EXPECT_EQ(runningThen, 0);
 }
 
 TEST_F(GameFlow, YesAfterResetReplaysTheDealtDeal) {
