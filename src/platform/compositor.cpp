@@ -133,8 +133,7 @@ class Composer {
 public:
     Composer(WindowSystem& system, Image& frame) : system_(system), frame_(frame) {}
 
-    void ComposeWindow(Window& window) {
-        const Clip all{0, 0, frame_.width, frame_.height};
+    void ComposeWindow(Window& window, const Clip& all) {
         Fill(frame_, all, Opaque(kBlack));
         if (window.State() == WindowState::Minimised) return;
         const double ppu = window.PixelsPerUnit(nullptr);
@@ -302,18 +301,23 @@ private:
 
 }  // namespace
 
-void ComposeFrame(WindowSystem& system, Image& frame) {
+void ComposeFrame(WindowSystem& system, Image& frame, int x0, int y0, int x1, int y1) {
     if (frame.width != WindowSystem::kFrameWidth || frame.height != WindowSystem::kFrameHeight) {
         frame = Image(WindowSystem::kFrameWidth, WindowSystem::kFrameHeight);
+        x0 = y0 = 0;
+        x1 = frame.width;
+        y1 = frame.height;
     }
+    const Clip area = Clip{0, 0, frame.width, frame.height}.Intersect({x0, y0, x1, y1});
+    if (area.Empty()) return;
     Composer composer(system, frame);
     const auto shown = system.ShownWindows();
     if (shown.empty()) {
-        std::fill(frame.pixels.begin(), frame.pixels.end(), 0xFF000000u);
+        Fill(frame, area, 0xFF000000u);
         return;
     }
     // Both windows are maximised: the top one covers the other.
-    composer.ComposeWindow(*shown.back());
+    composer.ComposeWindow(*shown.back(), area);
 }
 
 }  // namespace kestrune::platform

@@ -41,7 +41,13 @@ std::string Control::DisplayName() const {
 }
 
 void Control::Invalidate() {
-    if (window_ != nullptr) window_->Changed();
+    if (window_ == nullptr) return;
+    if (kind_ == ControlKind::Window) {
+        window_->Changed();
+        return;
+    }
+    // Only what lies on screen changes; the area is repainted from the whole tree.
+    if (window_->IsShown()) window_->System().Damage(window_->System().ScreenRect(*this));
 }
 
 namespace {
@@ -56,6 +62,7 @@ void Control::Move(double left, double top) {
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
     if (tracked) old = window_->System().ScreenRect(*this);
+    Invalidate();
     left_ = left;
     top_ = top;
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
@@ -67,6 +74,7 @@ void Control::SetWidth(double v) {
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
     if (tracked) old = window_->System().ScreenRect(*this);
+    Invalidate();
     width_ = v;
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
     Invalidate();
@@ -77,6 +85,7 @@ void Control::SetHeight(double v) {
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
     if (tracked) old = window_->System().ScreenRect(*this);
+    Invalidate();
     height_ = v;
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
     Invalidate();
@@ -84,6 +93,7 @@ void Control::SetHeight(double v) {
 
 void Control::SetVisible(bool v) {
     if (v == visible_) return;
+    Invalidate();
     visible_ = v;
     Invalidate();
 }
@@ -171,6 +181,7 @@ void Surface::SetAutoSize(bool a) {
 
 void Surface::SetVisible(bool v) {
     if (v == visible_) return;
+    Invalidate();
     if (v) {
         visible_ = true;
         // Shown again: painted afresh, with everything in it.

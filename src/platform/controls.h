@@ -77,6 +77,9 @@ public:
     virtual std::optional<Value> GetProperty(std::string_view property) const;
     virtual bool SetProperty(std::string_view property, const Value& value);
 
+    // Marks the control's area for repainting.
+    void Damage() { Invalidate(); }
+
     // Events.
     MouseHandler MouseDown, MouseUp, MouseMove;
     std::function<void()> Click;

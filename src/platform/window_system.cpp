@@ -32,7 +32,7 @@ void WindowSystem::NoteShown(Window& window, bool shown) {
     if (shown) showOrder_.push_back(&window);
     if (!shown && focus_ != nullptr && focus_->OwnerWindow() == &window) focus_ = nullptr;
     if (!shown && capture_ != nullptr && capture_->OwnerWindow() == &window) capture_ = nullptr;
-    dirty_ = true;
+    Invalidate();
 }
 
 Window* WindowSystem::TopWindow() const { return showOrder_.empty() ? nullptr : showOrder_.back(); }
@@ -76,7 +76,9 @@ void WindowSystem::SetFocus(Control* control) {
     if (control == focus_) return;
     Control* old = focus_;
     focus_ = control;
-    dirty_ = true;
+    // The caret moves between boxes.
+    if (old != nullptr) old->Damage();
+    if (control != nullptr) control->Damage();
     if (old != nullptr && old->Kind() == ControlKind::TextBox) {
         auto* box = static_cast<TextBox*>(old);
         if (box->LostFocus) box->LostFocus();
@@ -123,18 +125,56 @@ void WindowSystem::FireDueTimers() {
     }
 }
 
+void WindowSystem::Damage(const Rect& area) {
+    // Whole pixels, one more on each side for fractional places.
+    const double x0 = std::max(0.0, std::floor(area.x) - 1), y0 = std::max(0.0, std::floor(area.y) - 1);
+    const double x1 = std::min<double>(kFrameWidth, std::ceil(area.x + area.w) + 1);
+    const double y1 = std::min<double>(kFrameHeight, std::ceil(area.y + area.h) + 1);
+    if (x1 <= x0 || y1 <= y0) return;
+    Rect r{x0, y0, x1 - x0, y1 - y0};
+    auto unite = [](const Rect& a, const Rect& b) {
+        const double ux0 = std::min(a.x, b.x), uy0 = std::min(a.y, b.y);
+        const double ux1 = std::max(a.x + a.w, b.x + b.w), uy1 = std::max(a.y + a.h, b.y + b.h);
+        return Rect{ux0, uy0, ux1 - ux0, uy1 - uy0};
+    };
+    // Areas that touch become one; past a handful everything becomes one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = damage_.begin(); it != damage_.end(); ++it) {
+            if (it->x <= r.x + r.w && r.x <= it->x + it->w && it->y <= r.y + r.h && r.y <= it->y + it->h) {
+                r = unite(r, *it);
+                damage_.erase(it);
+                merged = true;
+                break;
+            }
+        }
+    }
+    damage_.push_back(r);
+    constexpr std::size_t kMostAreas = 8;
+    if (damage_.size() > kMostAreas) {
+        Rect all = damage_.front();
+        for (const Rect& d : damage_) all = unite(all, d);
+        damage_.assign(1, all);
+    }
+}
+
+bool WindowSystem::ComposeDamage() {
+    if (frame_.pixels.empty()) Invalidate();
+    if (damage_.empty()) return false;
+    for (const Rect& d : damage_) {
+        ComposeFrame(*this, frame_, static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.x + d.w),
+                     static_cast<int>(d.y + d.h));
+    }
+    damage_.clear();
+    return true;
+}
+
 void WindowSystem::Paint() {
-    if (!dirty_) return;
-    ComposeFrame(*this, frame_);
-    dirty_ = false;
-    backend_.Present(frame_);
+    if (ComposeDamage()) backend_.Present(frame_);
 }
 
 const Image& WindowSystem::Frame() {
-    if (dirty_ || frame_.pixels.empty()) {
-        ComposeFrame(*this, frame_);
-        dirty_ = false;
-    }
+    ComposeDamage();
     return frame_;
 }
 
@@ -256,7 +296,6 @@ void WindowSystem::Uncovered(Surface& surface, const Rect& oldRect) {
         }
     };
     walk(window->WindowedChildren());
-    dirty_ = true;
 }
 
 void WindowSystem::Dispatch(const InputEvent& event) {
@@ -285,7 +324,7 @@ void WindowSystem::Dispatch(const InputEvent& event) {
         case InputEvent::Type::Restored:
             for (Window* w : ShownWindows()) w->ChangeState(WindowState::Normal);
             break;
-        case InputEvent::Type::Exposed: dirty_ = true; break;
+        case InputEvent::Type::Exposed: Invalidate(); break;
     }
 }
 

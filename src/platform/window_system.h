@@ -96,7 +96,9 @@ public:
 
     // The composed 640 x 480 frame.
     const Image& Frame();
-    void Invalidate() { dirty_ = true; }
+    // The whole frame, or one area of it, must be composed again.
+    void Invalidate() { damage_.assign(1, Rect{0, 0, kFrameWidth, kFrameHeight}); }
+    void Damage(const Rect& area);
     TextRenderer& Text() { return *text_; }
 
     // Drawings lost where a surface stopped covering others (it was hidden or moved).
@@ -117,6 +119,8 @@ private:
     void DispatchKey(const InputEvent& event);
     void FireDueTimers();
     void Paint();
+    // Composes the damaged area, if any; true when something was composed.
+    bool ComposeDamage();
     Window* TopWindow() const;
 
     Backend& backend_;
@@ -140,7 +144,9 @@ private:
     Control* capture_ = nullptr;
     int buttonsDown_ = 0;
     bool ended_ = false;
-    bool dirty_ = true;
+    // Areas to compose again: a few separate ones, so two far-apart tiles don't repaint the
+    // whole board between them.
+    std::vector<Rect> damage_{Rect{0, 0, kFrameWidth, kFrameHeight}};
     Image frame_;
     std::unique_ptr<TextRenderer> text_;
 };
