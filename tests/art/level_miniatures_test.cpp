@@ -1,5 +1,5 @@
-// The level chooser's miniatures are drawn from a copy of the layout table: it must hold
-// every layout's tiles, layer by layer, as the game places them.
+// The level chooser's miniatures are drawn from the game's own layout table: each layout must
+// come out as its 144 tiles, layer by layer, as the game places them.
 #include <gtest/gtest.h>
 
 #include <set>
