@@ -8,6 +8,7 @@
 
 #include "board/game_flow.h"
 #include "dialogs_fixture.h"
+#include "screens/level_chooser.h"
 #include "screens/screen_ops.h"
 #include "screens/top10.h"
 
@@ -184,19 +185,39 @@ TEST_F(DialogTest, NoMovesOkInUntimedPlayGoesOn) {
     EXPECT_EQ(state().TilesLeft, 144);
 }
 
+// The game ends as on Yes; the chooser follows when the Level button last asked to end it.
 TEST_F(DialogTest, NoMovesOkInATournamentEndsTheGame) {
-    state().TournamentMode = 1;
-    StartGame();
-    w().tmrMain->SetEnabled(false);
-    ShowDialog(*w().picNoMoves);
-    lblNoMovesOk_Click(game());
-    EXPECT_FALSE(w().picNoMoves->Visible());
-    EXPECT_EQ(state().GameRunning, 0);
-    EXPECT_EQ(state().Resetting, 0);
-    EXPECT_EQ(w().lblNote->Caption(), "Press start to begin");
-    EXPECT_EQ(w().lblTimer[0]->Caption(), "1800");
-    EXPECT_TRUE(MenuShown());
-    EXPECT_FALSE(w().tmrMain->Enabled());
+    struct Case {
+        const char* what;
+        std::function<void(DialogWorld&)> askedBefore;
+        bool chooserOpens;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"end button last", [](DialogWorld& f) { picEnd_Click(f.game()); }, false,
+         "Press start to begin"},
+        {"Level button last", [](DialogWorld& f) { lblLevelBut_Click(f.game()); }, true,
+         "Choose level of play"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogWorld f;
+        f.state().TournamentMode = 1;
+        f.StartGame();
+        c.askedBefore(f);
+        lblEndThisGameNo_MouseDown(f.game(), 1, 0, 0, 0);
+        f.w().tmrMain->SetEnabled(false);
+        f.ShowDialog(*f.w().picNoMoves);
+        lblNoMovesOk_Click(f.game());
+        EXPECT_FALSE(f.w().picNoMoves->Visible());
+        EXPECT_EQ(f.state().GameRunning, 0);
+        EXPECT_EQ(f.state().Resetting, 0);
+        EXPECT_EQ(f.w().lblNote->Caption(), c.note);
+        EXPECT_EQ(f.w().lblTimer[0]->Caption(), "1800");
+        EXPECT_EQ(f.w().picLevel->Visible(), c.chooserOpens);
+        EXPECT_EQ(f.MenuShown(), !c.chooserOpens);
+        EXPECT_FALSE(f.w().tmrMain->Enabled());
+    }
 }
 
 TEST_F(DialogTest, CongratulationsOkLeavesAnEmptyBoardReadyForStart) {

@@ -151,10 +151,18 @@ TEST_F(DriverTest, PressesGoWhereHitTestingSends) {
     EXPECT_EQ(seen[1].button, 2) << "up releases the button that went down";
     EXPECT_EQ(seen[2].what, "click");
 
-    // A surface laid over the button takes the press instead.
+    // A surface laid over part of the button leaves the press to what still shows of it...
     platform::Surface* cover = w.picEnd;
     cover->Move(button->Left() - 4, button->Top() - 4);
+    cover->SetWidth(button->Width());
     cover->SetVisible(true);
+    seen.clear();
+    Quiet("click lblStartBut");
+    EXPECT_EQ(seen.size(), 3u) << "the uncovered strip of the button takes it";
+
+    // ...and one laid over all of it takes the press instead.
+    cover->SetWidth(button->Width() + 8);
+    cover->SetHeight(button->Height() + 8);
     std::vector<Press> covered;
     cover->MouseDown = [&](int b, int, double x, double y) {
         covered.push_back({"down", b, x, y});

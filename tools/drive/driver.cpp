@@ -222,6 +222,21 @@ std::optional<std::pair<double, double>> Driver::CentreOf(std::string_view contr
     double x = std::floor(r.x + r.w / 2), y = std::floor(r.y + r.h / 2);
     if (x < r.x) x = r.x + r.w / 2;
     if (y < r.y) y = r.y + r.h / 2;
+    // Where another control lies over the centre (a tile of a higher layer, say), take the
+    // nearest pixel that shows this one, as a player would; when none does, the centre.
+    if (windows_.HitTest(x, y) != c) {
+        double best = -1;
+        for (double py = std::ceil(r.y); py < r.y + r.h; ++py) {
+            for (double px = std::ceil(r.x); px < r.x + r.w; ++px) {
+                const double d = (px - x) * (px - x) + (py - y) * (py - y);
+                if ((best < 0 || d < best) && windows_.HitTest(px, py) == c) {
+                    best = d;
+                    x = px;
+                    y = py;
+                }
+            }
+        }
+    }
     return std::pair{x, y};
 }
 
