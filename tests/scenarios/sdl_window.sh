@@ -106,4 +106,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
+# Under the sanitizers the X and D-Bus client libraries report leaks of their own at exit;
+# they are not ours to mend, and the game's own code is leak-checked by the other tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --inside "$work" "${program[@]}"
