@@ -42,6 +42,104 @@ TEST(Main, GoesOnWithoutTheKit) {
     EXPECT_FALSE(splash.frmSplash->IsShown());
 }
 
+// Passes every call on to the recording kit, noting what the player sees at that moment.
+struct WatchingKit : platform::DisplayKit {
+    explicit WatchingKit(testing::TestPlatform& platform) : platform(platform) {}
+    void Note(const char* routine) {
+        const SplashWindow& splash = game->Splash();
+        seen.push_back(std::string(routine) + (splash.frmSplash->IsShown() ? " shown" : "") +
+                       (splash.picSplash->Visible() ? " picture" : "") +
+                       (game->MainCreated() ? " main" : "") + " paints " +
+                       std::to_string(platform.backend.Presents()));
+    }
+    platform::RecordingDisplayKit& kit() { return platform.kit; }
+    bool SetDc(std::int32_t dc) override {
+        Note("setdc");
+        return kit().SetDc(dc);
+    }
+    bool DefPal(std::int32_t* p) override {
+        Note("defpal");
+        return kit().DefPal(p);
+    }
+    bool Realize(std::int32_t p) override {
+        Note("realize");
+        return kit().Realize(p);
+    }
+    bool Colors(std::int32_t* b) override {
+        Note("colors");
+        return kit().Colors(b);
+    }
+    bool ModeSet(std::int32_t w, std::int32_t h, std::int32_t b, std::int32_t p,
+                 std::int32_t* status) override {
+        Note("modeset");
+        return kit().ModeSet(w, h, b, p, status);
+    }
+    bool VbInit() override {
+        Note("vbinit");
+        return kit().VbInit();
+    }
+    bool VbClose() override {
+        Note("vbclose");
+        return kit().VbClose();
+    }
+    bool VbFree(std::int32_t h) override {
+        Note("vbfree");
+        return kit().VbFree(h);
+    }
+    bool VbFin() override {
+        Note("vbfin");
+        return kit().VbFin();
+    }
+    testing::TestPlatform& platform;
+    Game* game = nullptr;
+    Log seen;
+};
+
+// The black splash window is shown and painted before the display is switched; the picture
+// appears and is painted after it; the loader comes last and lets nothing be painted.
+TEST(Main, SwitchesTheDisplayBetweenTheBlackWindowAndThePicture) {
+    testing::TempFolder folder;
+    testing::TestPlatform platform(96, 32, folder.path);
+    WatchingKit kit(platform);
+    Services services = platform.MakeServices();
+    services.kit = &kit;
+    Game game(services);
+    kit.game = &game;
+    Main(game);
+    EXPECT_EQ(kit.seen,
+              (Log{"setdc shown paints 1", "defpal shown paints 1", "realize shown paints 1",
+                   "colors shown paints 1", "modeset shown paints 1", "vbinit shown paints 1"}));
+    EXPECT_TRUE(game.Splash().picSplash->Visible());
+    EXPECT_TRUE(game.MainCreated());
+    EXPECT_EQ(platform.backend.Presents(), 2);
+}
+
+// Reads the colour depth slowly, as a loader that needs more than the splash's four seconds.
+struct SlowDesktop : platform::Desktop {
+    explicit SlowDesktop(platform::HeadlessBackend& clock) : clock(clock) {}
+    int DeviceCaps(int index) override {
+        if (index != platform::kBitsPixel) return 96;
+        clock.Advance(5000);
+        return 32;
+    }
+    platform::HeadlessBackend& clock;
+};
+
+TEST(Main, ASlowLoaderKeepsTheSplashUpUntilMainHasReturned) {
+    testing::TempFolder folder;
+    testing::TestPlatform platform(96, 32, folder.path);
+    SlowDesktop desktop(platform.backend);
+    Services services = platform.MakeServices();
+    services.desktop = &desktop;
+    Game game(services);
+    Main(game);
+    EXPECT_TRUE(game.Splash().frmSplash->IsShown());
+    EXPECT_FALSE(game.Main().frmMain->IsShown());
+    game.DoEvents();
+    EXPECT_TRUE(game.Main().frmMain->IsShown());
+    EXPECT_FALSE(game.Splash().frmSplash->IsShown());
+}
+
 TEST(Main, PlacesTheSplashPictureByDpi) {
     struct Case {
         int dpi;
