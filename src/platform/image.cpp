@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +30,38 @@ std::optional<Image> FromSurface(SDL_Surface* loaded) {
     return image;
 }
 
+std::uint32_t Le(std::span<const std::uint8_t> b, std::size_t at, int n) {
+    std::uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+std::uint32_t Be32(std::span<const std::uint8_t> b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
+           (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// The decoders make room for the whole picture the header claims before reading a pixel, so a
+// file of a few bytes could ask for gigabytes. No picture of the game is anywhere near this.
+constexpr std::uint32_t kMaxSide = 4096;
+
+bool PngTooBig(std::span<const std::uint8_t> b) {
+    // Signature, then the IHDR chunk: length, type, width and height big-endian.
+    if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0) return false;
+    return Be32(b, 16) > kMaxSide || Be32(b, 20) > kMaxSide;
+}
+
+bool BmpTooBig(std::span<const std::uint8_t> b) {
+    // File header, then the info header: its size says which layout follows.
+    if (b.size() < 22) return false;
+    if (Le(b, 14, 4) == 12) return Le(b, 18, 2) > kMaxSide || Le(b, 20, 2) > kMaxSide;
+    if (b.size() < 26) return false;
+    // Signed; a negative height means the top row comes first.
+    const std::int64_t width = static_cast<std::int32_t>(Le(b, 18, 4));
+    const std::int64_t height = static_cast<std::int32_t>(Le(b, 22, 4));
+    return std::abs(width) > kMaxSide || std::abs(height) > kMaxSide;
+}
+
 }  // namespace
 
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
@@ -37,9 +71,9 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     SDL_Surface* loaded = nullptr;
     // Only the two formats a picture file may hold; anything else is not a picture.
     if (IMG_isPNG(rw)) {
-        loaded = IMG_LoadPNG_RW(rw);
+        if (!PngTooBig(bytes)) loaded = IMG_LoadPNG_RW(rw);
     } else if (IMG_isBMP(rw)) {
-        loaded = IMG_LoadBMP_RW(rw);
+        if (!BmpTooBig(bytes)) loaded = IMG_LoadBMP_RW(rw);
     }
     SDL_RWclose(rw);
     return FromSurface(loaded);
