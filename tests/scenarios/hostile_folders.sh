@@ -127,8 +127,7 @@ play_with_driver() {
             return
         fi
         [[ $(ask picNoMoves.Visible) == 1 ]] && say "click lblNoMovesOk"
-        # A press in a tile's middle can reach an upper tile lying over it; Hint lets go of
-        # whatever got selected that way.
+        # Hint lets go of a tile left selected, so that each pair starts afresh.
         [[ $(ask TileSelected) == 1 ]] && say "click lblPanel(1)"
         count=$(ask MoveCount)
         if [[ $count == 0 ]]; then
