@@ -8,7 +8,7 @@
 
 #include "platform/colours.h"
 #include "platform/compositor.h"
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 #include "platform/controls.h"
 #include "platform/headless_backend.h"
 #include "platform/window_system.h"
@@ -35,7 +35,7 @@ Picture Pattern(int w, int h, std::uint32_t seed, bool seeThroughCorner) {
 
 struct BoardFrame {
     BoardFrame() : system(backend, 96) {
-        std::vector<ControlSpec> design = {
+        std::vector<ControlDesign> design = {
             {.name = "picMain", .kind = ControlKind::Surface, .width = 640, .height = 480},
             {.name = "picBoard",
              .kind = ControlKind::Surface,

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 
 namespace kestrune::platform {
 

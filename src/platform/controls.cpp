@@ -580,28 +580,28 @@ void Window::Adopt(std::unique_ptr<Control> control, Surface* container) {
     owned_.push_back(std::move(control));
 }
 
-void Window::Build(std::span<const ControlSpec> design, const PictureSource& pictures) {
-    for (const ControlSpec& spec : design) {
-        if (spec.kind == ControlKind::Window) {
-            if (spec.name == name_) caption_ = std::string(spec.caption);
+void Window::Build(std::span<const ControlDesign> design, const PictureSource& pictures) {
+    for (const ControlDesign& row : design) {
+        if (row.kind == ControlKind::Window) {
+            if (row.name == name_) caption_ = std::string(row.caption);
             continue;
         }
         Surface* container = nullptr;
-        if (!spec.parent.empty() && spec.parent != name_) {
-            container = FindAs<Surface>(spec.parent, spec.parentIndex);
+        if (!row.parent.empty() && row.parent != name_) {
+            container = FindAs<Surface>(row.parent, row.parentIndex);
         }
         std::unique_ptr<Control> made;
-        switch (spec.kind) {
-            case ControlKind::Surface: made = std::make_unique<Surface>(std::string(spec.name), spec.index); break;
-            case ControlKind::Label: made = std::make_unique<Label>(std::string(spec.name), spec.index); break;
-            case ControlKind::Shape: made = std::make_unique<Shape>(std::string(spec.name), spec.index); break;
-            case ControlKind::TextBox: made = std::make_unique<TextBox>(std::string(spec.name), spec.index); break;
-            case ControlKind::Timer: made = std::make_unique<Timer>(std::string(spec.name), spec.index); break;
+        switch (row.kind) {
+            case ControlKind::Surface: made = std::make_unique<Surface>(std::string(row.name), row.index); break;
+            case ControlKind::Label: made = std::make_unique<Label>(std::string(row.name), row.index); break;
+            case ControlKind::Shape: made = std::make_unique<Shape>(std::string(row.name), row.index); break;
+            case ControlKind::TextBox: made = std::make_unique<TextBox>(std::string(row.name), row.index); break;
+            case ControlKind::Timer: made = std::make_unique<Timer>(std::string(row.name), row.index); break;
             case ControlKind::PictureClip:
-                made = std::make_unique<PictureClip>(std::string(spec.name), spec.index);
+                made = std::make_unique<PictureClip>(std::string(row.name), row.index);
                 break;
             case ControlKind::MusicControl:
-                made = std::make_unique<MusicControl>(std::string(spec.name), spec.index);
+                made = std::make_unique<MusicControl>(std::string(row.name), row.index);
                 break;
             case ControlKind::Window: break;
         }
@@ -610,64 +610,64 @@ void Window::Build(std::span<const ControlSpec> design, const PictureSource& pic
         // Design pixels -> twips -> the container's units at this desktop.
         const double twips = 15.0;
         const double units = PixelsPerUnit(container) == 1.0 ? twips / TwipsPerPixel() : twips;
-        c->left_ = spec.left * units;
-        c->top_ = spec.top * units;
-        c->width_ = spec.width * units;
-        c->height_ = spec.height * units;
-        c->visible_ = spec.visible;
-        c->enabled_ = spec.enabled;
-        switch (spec.kind) {
+        c->left_ = row.left * units;
+        c->top_ = row.top * units;
+        c->width_ = row.width * units;
+        c->height_ = row.height * units;
+        c->visible_ = row.visible;
+        c->enabled_ = row.enabled;
+        switch (row.kind) {
             case ControlKind::Surface: {
                 auto* s = static_cast<Surface*>(c);
-                s->scale_ = spec.scale;
-                s->back_ = spec.backColour;
-                s->border_ = spec.border;
-                s->drawWidth_ = spec.drawWidth;
-                s->keepsDrawings_ = spec.keepsDrawings;
-                s->autoSize_ = spec.autoSize;
-                if (!spec.picture.empty() && pictures) s->picture_ = pictures(spec.picture);
+                s->scale_ = row.scale;
+                s->back_ = row.backColour;
+                s->border_ = row.border;
+                s->drawWidth_ = row.drawWidth;
+                s->keepsDrawings_ = row.keepsDrawings;
+                s->autoSize_ = row.autoSize;
+                if (!row.picture.empty() && pictures) s->picture_ = pictures(row.picture);
                 if (s->autoSize_) s->FitPicture();
                 break;
             }
             case ControlKind::Label: {
                 auto* l = static_cast<Label*>(c);
-                l->SetCaption(std::string(spec.caption));
-                l->SetForeColour(spec.foreColour);
-                l->SetBackColour(spec.backColour);
-                l->SetFontName(std::string(spec.fontName));
-                l->SetFontSize(spec.fontSize);
-                l->SetBold(spec.bold);
-                l->SetAlignment(spec.align);
-                l->SetTransparent(spec.transparent);
+                l->SetCaption(std::string(row.caption));
+                l->SetForeColour(row.foreColour);
+                l->SetBackColour(row.backColour);
+                l->SetFontName(std::string(row.fontName));
+                l->SetFontSize(row.fontSize);
+                l->SetBold(row.bold);
+                l->SetAlignment(row.align);
+                l->SetTransparent(row.transparent);
                 break;
             }
             case ControlKind::Shape: {
                 auto* sh = static_cast<Shape*>(c);
-                sh->SetBorderColour(spec.borderColour);
-                sh->SetBorderWidth(spec.borderWidth);
+                sh->SetBorderColour(row.borderColour);
+                sh->SetBorderWidth(row.borderWidth);
                 break;
             }
             case ControlKind::TextBox: {
                 auto* t = static_cast<TextBox*>(c);
-                t->SetMaxLength(spec.maxLength);
-                t->SetForeColour(spec.foreColour);
-                t->SetBackColour(spec.backColour);
-                t->SetFontName(std::string(spec.fontName));
-                t->SetFontSize(spec.fontSize);
-                t->SetBold(spec.bold);
-                t->SetText(std::string(spec.caption));
+                t->SetMaxLength(row.maxLength);
+                t->SetForeColour(row.foreColour);
+                t->SetBackColour(row.backColour);
+                t->SetFontName(std::string(row.fontName));
+                t->SetFontSize(row.fontSize);
+                t->SetBold(row.bold);
+                t->SetText(std::string(row.caption));
                 break;
             }
             case ControlKind::Timer: {
                 auto* t = static_cast<Timer*>(c);
-                t->interval_ = spec.interval;
+                t->interval_ = row.interval;
                 system_.TimerChanged(*t);
                 break;
             }
             case ControlKind::PictureClip: {
                 auto* p = static_cast<PictureClip*>(c);
-                p->SetGrid(spec.rows, spec.columns);
-                if (!spec.picture.empty() && pictures) p->SetStrip(pictures(spec.picture));
+                p->SetGrid(row.rows, row.columns);
+                if (!row.picture.empty() && pictures) p->SetStrip(pictures(row.picture));
                 break;
             }
             default: break;

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 #include "platform/image.h"
 
 namespace kestrune::platform {
@@ -343,7 +343,7 @@ public:
     // Creates the controls of a design table (rows after the window's own row), converting
     // design pixels to twips and then to each container's units.
     using PictureSource = std::function<Picture(std::string_view name)>;
-    void Build(std::span<const ControlSpec> design, const PictureSource& pictures);
+    void Build(std::span<const ControlDesign> design, const PictureSource& pictures);
 
     // Every control in design order (the window's control list).
     const std::vector<Control*>& Controls() const { return order_; }

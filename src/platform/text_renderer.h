@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 #include "platform/image.h"
 
 namespace kestrune::platform {

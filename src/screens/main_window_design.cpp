@@ -12,7 +12,7 @@ namespace {
 
 using platform::Align;
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlDesign;
 using platform::Rgb;
 using platform::ScaleMode;
 
@@ -28,10 +28,10 @@ constexpr Rgb kRed = 0xFF0000;
 constexpr double kScreenLeft = 12, kScreenTop = 12, kScreenWidth = 616, kScreenHeight = 384;
 constexpr double kDialogLeft = 212, kDialogTop = 139, kDialogWidth = 216, kDialogHeight = 110;
 
-using Rows = std::vector<ControlSpec>;
+using Rows = std::vector<ControlDesign>;
 
 // A transparent label without a caption: a hot zone over drawn art.
-ControlSpec HotZone(std::string_view name, int index, std::string_view parent, double left,
+ControlDesign HotZone(std::string_view name, int index, std::string_view parent, double left,
                     double top, double width, double height) {
     return {.name = name,
             .index = index,
@@ -44,7 +44,7 @@ ControlSpec HotZone(std::string_view name, int index, std::string_view parent, d
 }
 
 // A rectangle outline that marks a choice.
-ControlSpec Frame(std::string_view name, std::string_view parent, double left, double top,
+ControlDesign Frame(std::string_view name, std::string_view parent, double left, double top,
                   double width, double height, Rgb colour, int borderWidth, bool visible = true) {
     return {.name = name,
             .kind = ControlKind::Shape,
@@ -59,7 +59,7 @@ ControlSpec Frame(std::string_view name, std::string_view parent, double left, d
 }
 
 // A screen laid over the board: hidden, sized by its picture, pixel units inside.
-ControlSpec Screen(std::string_view name, double left, double width, bool autoSize) {
+ControlDesign Screen(std::string_view name, double left, double width, bool autoSize) {
     return {.name = name,
             .kind = ControlKind::Surface,
             .parent = "picMain",
@@ -106,7 +106,7 @@ void AddBottomBarLabels(Rows& rows) {
                     .align = Align::Centre});
     // Each shadow lies beneath its coloured twin, one pixel right and down.
     const auto clock = [](int index, double left, double top, Rgb colour) {
-        return ControlSpec{.name = "lblTimer",
+        return ControlDesign{.name = "lblTimer",
                            .index = index,
                            .kind = ControlKind::Label,
                            .parent = "picMain",
@@ -122,7 +122,7 @@ void AddBottomBarLabels(Rows& rows) {
     rows.push_back(clock(1, 238, 411, platform::kBlack));
     rows.push_back(clock(0, 237, 410, kOrange));
     const auto levelName = [](int index, double left, double top, double width, Rgb colour) {
-        return ControlSpec{.name = "lblLevelName",
+        return ControlDesign{.name = "lblLevelName",
                            .index = index,
                            .kind = ControlKind::Label,
                            .parent = "picMain",
@@ -237,7 +237,7 @@ void AddHelp(Rows& rows) {
     rows.push_back(HotZone("lblHelpOk", 0, "picHelp", 527, 344, 82, 33));
 }
 
-ControlSpec TableLabel(std::string_view name, int row, double left, double width, Align align,
+ControlDesign TableLabel(std::string_view name, int row, double left, double width, Align align,
                        std::string_view caption = {}) {
     return {.name = name,
             .index = row,
@@ -270,7 +270,7 @@ void AddTop10(Rows& rows) {
     for (int r = 0; r < 10; ++r) rows.push_back(TableLabel("lblDate", r, 377, 100, Align::Right));
 
     const auto torch = [](std::string_view name, double left) {
-        return ControlSpec{.name = name,
+        return ControlDesign{.name = name,
                            .kind = ControlKind::Surface,
                            .parent = "picTop10",
                            .left = left,
@@ -299,7 +299,7 @@ void AddTop10(Rows& rows) {
 }
 
 // The dialogs keep their children in twips.
-void AddDialog(Rows& rows, std::string_view name, std::initializer_list<ControlSpec> hotZones) {
+void AddDialog(Rows& rows, std::string_view name, std::initializer_list<ControlDesign> hotZones) {
     rows.push_back({.name = name,
                     .kind = ControlKind::Surface,
                     .parent = "picMain",
@@ -376,7 +376,7 @@ void AddServices(Rows& rows) {
     rows.push_back({.name = "MMControl1", .kind = ControlKind::MusicControl, .visible = false});
     const auto strip = [](std::string_view name, int gridRows, int gridColumns, double cellWidth,
                           double cellHeight) {
-        return ControlSpec{.name = name,
+        return ControlDesign{.name = name,
                            .kind = ControlKind::PictureClip,
                            .width = cellWidth * gridColumns,
                            .height = cellHeight * gridRows,
@@ -407,7 +407,7 @@ Rows BuildDesign() {
 
 }  // namespace
 
-std::span<const platform::ControlSpec> MainWindowDesign() {
+std::span<const platform::ControlDesign> MainWindowDesign() {
     static const Rows design = BuildDesign();
     return design;
 }

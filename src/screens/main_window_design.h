@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 
 namespace kestrune {
 
 // The window's own row first, then every control, containers before their children and
 // siblings back-most first.
-std::span<const platform::ControlSpec> MainWindowDesign();
+std::span<const platform::ControlDesign> MainWindowDesign();
 
 }  // namespace kestrune

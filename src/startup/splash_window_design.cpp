@@ -7,13 +7,13 @@ namespace kestrune {
 namespace {
 
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlDesign;
 using platform::ScaleMode;
 
 // The picture's design place is 204, 708 twips; Main always moves it before it is shown.
 constexpr double kTwipsPerPixel = 15;
 
-constexpr std::array<ControlSpec, 4> kDesign = {{
+constexpr std::array<ControlDesign, 4> kDesign = {{
     {.name = "frmSplash",
      .kind = ControlKind::Window,
      .width = 640,
@@ -36,6 +36,6 @@ constexpr std::array<ControlSpec, 4> kDesign = {{
 
 }  // namespace
 
-std::span<const platform::ControlSpec> SplashWindowDesign() { return kDesign; }
+std::span<const platform::ControlDesign> SplashWindowDesign() { return kDesign; }
 
 }  // namespace kestrune

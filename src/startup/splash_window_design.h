@@ -3,11 +3,11 @@
 
 #include <span>
 
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 
 namespace kestrune {
 
 // The window's own row first, then its controls.
-std::span<const platform::ControlSpec> SplashWindowDesign();
+std::span<const platform::ControlDesign> SplashWindowDesign();
 
 }  // namespace kestrune

@@ -10,7 +10,7 @@ namespace kestrune::platform::testing {
 namespace {
 
 // picBoard holds two tiles and a bar; picCover lies over tile 1 and the bar, not tile 2.
-std::vector<ControlSpec> Design() {
+std::vector<ControlDesign> Design() {
     return {
         {.name = "picBoard", .kind = ControlKind::Surface, .width = 300, .height = 300},
         {.name = "picTile",

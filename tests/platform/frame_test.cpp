@@ -14,7 +14,7 @@ constexpr Rgb kGreen = 0x00FF00;
 constexpr Rgb kBlue = 0x0000FF;
 
 // Opaque labels (no caption) so that every pixel of theirs is their back colour.
-ControlSpec OpaqueLabel(std::string_view name, std::string_view parent, double left, double top,
+ControlDesign OpaqueLabel(std::string_view name, std::string_view parent, double left, double top,
                         double width, double height, Rgb colour) {
     return {.name = name,
             .kind = ControlKind::Label,
@@ -296,7 +296,7 @@ TEST(Frame, OnlyTheTopWindowShowsAndAMinimisedWindowIsBlack) {
                    .height = 480,
                    .backColour = kGrey}});
     Window& other = t.system.CreateWindow("frmOther");
-    const std::vector<ControlSpec> design = {{.name = "picOther",
+    const std::vector<ControlDesign> design = {{.name = "picOther",
                                               .kind = ControlKind::Surface,
                                               .width = 100,
                                               .height = 100,

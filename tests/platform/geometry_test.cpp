@@ -9,7 +9,7 @@ namespace {
 
 // The same design row, (158, 405) 73 x 29 pixels, in a pixel-scale and a twips-scale surface
 // and on the window itself (which counts in twips).
-std::vector<ControlSpec> Design() {
+std::vector<ControlDesign> Design() {
     return {
         {.name = "picPixels", .kind = ControlKind::Surface, .width = 640, .height = 480},
         {.name = "picTwips",

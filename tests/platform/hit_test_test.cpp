@@ -17,7 +17,7 @@ namespace {
 //     lblUnder  100..160 x 100..160 (declared after picInner, still beneath it)
 //     shpLow    10..50 x 160..200
 //   picHigh   150..350 x 150..350, in picBack (in front of picLow)
-std::vector<ControlSpec> Design() {
+std::vector<ControlDesign> Design() {
     using K = ControlKind;
     return {
         Row(K::Surface, "picBack", "", 0, 0, 640, 480),

@@ -9,7 +9,7 @@ namespace kestrune::platform::testing {
 namespace {
 
 // picA 10..60, picB 100..150 (both rows 10..60), lblC 200..250 on the window.
-std::vector<ControlSpec> Design() {
+std::vector<ControlDesign> Design() {
     return {
         Row(ControlKind::Surface, "picA", "", 10, 10, 50, 50),
         Row(ControlKind::Surface, "picB", "", 100, 10, 50, 50),

@@ -53,7 +53,7 @@ TEST_F(Strip, CellsOutsideTheGridAreEmpty) {
 TEST_F(Strip, ANewStripChangesOnlyCellsHandedOutLater) {
     const Picture before = clip.Cell(10);
     // A surface showing an earlier cell keeps it too.
-    const std::vector<ControlSpec> design = {
+    const std::vector<ControlDesign> design = {
         {.name = "picTile", .kind = ControlKind::Surface, .width = 48, .height = 52}};
     t.window->Build(design, {});
     auto& surface = t.Get<Surface>("picTile");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/control_spec.h"
+#include "platform/control_design.h"
 #include "platform/controls.h"
 #include "platform/headless_backend.h"
 #include "platform/window_system.h"
@@ -23,9 +23,9 @@ inline Picture SolidPicture(int width, int height, Rgb colour) {
 }
 
 // A design row: a control of `kind` at (left, top), width x height, in `parent` ("": the window).
-inline ControlSpec Row(ControlKind kind, std::string_view name, std::string_view parent,
+inline ControlDesign Row(ControlKind kind, std::string_view name, std::string_view parent,
                        double left, double top, double width, double height) {
-    ControlSpec row;
+    ControlDesign row;
     row.kind = kind;
     row.name = name;
     row.parent = parent;
@@ -37,7 +37,7 @@ inline ControlSpec Row(ControlKind kind, std::string_view name, std::string_view
 }
 
 struct TestWindow {
-    explicit TestWindow(std::vector<ControlSpec> rows, int dpi = 96, bool show = true,
+    explicit TestWindow(std::vector<ControlDesign> rows, int dpi = 96, bool show = true,
                         const Window::PictureSource& pictures = {})
         : system(backend, dpi), design(std::move(rows)) {
         window = &system.CreateWindow("frmTest");
@@ -121,7 +121,7 @@ struct TestWindow {
 
     HeadlessBackend backend;
     WindowSystem system;
-    std::vector<ControlSpec> design;
+    std::vector<ControlDesign> design;
     Window* window = nullptr;
     std::vector<std::string> log;
 };

@@ -16,7 +16,7 @@ std::string Show(const std::optional<Value>& v) {
     return "(empty)";
 }
 
-std::vector<ControlSpec> Design() {
+std::vector<ControlDesign> Design() {
     return {
         {.name = "frmTest", .kind = ControlKind::Window, .caption = "Test window"},
         {.name = "picMain", .kind = ControlKind::Surface, .width = 640, .height = 480},

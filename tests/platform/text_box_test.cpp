@@ -12,7 +12,7 @@ constexpr int kBackspace = 8, kEnter = 13, kEnd = 35, kHome = 36, kLeft = 37, kR
               kDelete = 46;
 
 // picTop10 0..400 x 0..300 holds the box (120..279 x 136..158) and a label; picOther lies below.
-std::vector<ControlSpec> Design() {
+std::vector<ControlDesign> Design() {
     return {
         {.name = "picTop10", .kind = ControlKind::Surface, .width = 400, .height = 300},
         {.name = "lblName",

@@ -16,10 +16,10 @@ namespace {
 
 using platform::Align;
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlDesign;
 using platform::Rgb;
 using platform::ScaleMode;
-using Design = std::span<const ControlSpec>;
+using Design = std::span<const ControlDesign>;
 
 std::string Key(std::string_view name, int index) {
     std::string key(name);
@@ -27,14 +27,14 @@ std::string Key(std::string_view name, int index) {
     return key;
 }
 
-const ControlSpec* FindRow(Design design, std::string_view name, int index = -1) {
-    for (const ControlSpec& row : design) {
+const ControlDesign* FindRow(Design design, std::string_view name, int index = -1) {
+    for (const ControlDesign& row : design) {
         if (row.name == name && row.index == index) return &row;
     }
     return nullptr;
 }
 
-std::ptrdiff_t Position(Design design, const ControlSpec* row) { return row - design.data(); }
+std::ptrdiff_t Position(Design design, const ControlDesign* row) { return row - design.data(); }
 
 // Test names for tables of cases: the control's name and index.
 struct ByControlName {
@@ -65,15 +65,15 @@ TEST_P(DesignTree, OpensWithTheWindowsOwnRowAndHoldsNoOtherWindow) {
     EXPECT_EQ(design()[0].name, GetParam().window);
     EXPECT_EQ(design()[0].kind, ControlKind::Window);
     EXPECT_EQ(design()[0].scale, ScaleMode::Twips);
-    for (const ControlSpec& row : design().subspan(1)) {
+    for (const ControlDesign& row : design().subspan(1)) {
         EXPECT_NE(row.kind, ControlKind::Window) << Key(row.name, row.index);
     }
 }
 
 TEST_P(DesignTree, EveryParentIsASurfaceListedBeforeItsChild) {
-    for (const ControlSpec& row : design().subspan(1)) {
+    for (const ControlDesign& row : design().subspan(1)) {
         if (row.parent.empty()) continue;  // a control of the window itself
-        const ControlSpec* parent = FindRow(design(), row.parent, row.parentIndex);
+        const ControlDesign* parent = FindRow(design(), row.parent, row.parentIndex);
         ASSERT_NE(parent, nullptr)
             << Key(row.name, row.index) << " has no " << Key(row.parent, row.parentIndex);
         EXPECT_EQ(parent->kind, ControlKind::Surface) << Key(row.parent, row.parentIndex);
@@ -83,20 +83,20 @@ TEST_P(DesignTree, EveryParentIsASurfaceListedBeforeItsChild) {
 
 TEST_P(DesignTree, NamesAndIndexesAreUnique) {
     std::set<std::pair<std::string_view, int>> seen;
-    for (const ControlSpec& row : design()) {
+    for (const ControlDesign& row : design()) {
         EXPECT_TRUE(seen.insert({row.name, row.index}).second) << Key(row.name, row.index);
     }
 }
 
 TEST_P(DesignTree, ControlArraysCountFromZeroWithoutGapsAndShareOneKindAndParent) {
-    std::map<std::string_view, std::vector<const ControlSpec*>> arrays;
-    for (const ControlSpec& row : design()) {
+    std::map<std::string_view, std::vector<const ControlDesign*>> arrays;
+    for (const ControlDesign& row : design()) {
         if (row.index >= 0) arrays[row.name].push_back(&row);
     }
     for (const auto& [name, members] : arrays) {
         EXPECT_EQ(FindRow(design(), name), nullptr) << name << " is also a single control";
         std::set<int> indexes;
-        for (const ControlSpec* m : members) {
+        for (const ControlDesign* m : members) {
             indexes.insert(m->index);
             EXPECT_EQ(m->kind, members[0]->kind) << Key(name, m->index);
             EXPECT_EQ(m->parent, members[0]->parent) << Key(name, m->index);
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, DesignTree,
 
 TEST(MainWindowDesign, HoldsEveryControlOfEachKind) {
     std::map<ControlKind, int> counts;
-    for (const ControlSpec& row : MainWindowDesign()) ++counts[row.kind];
+    for (const ControlDesign& row : MainWindowDesign()) ++counts[row.kind];
     // 12 on picMain, 5 on the panel, 7 in the dialogs, 12 plates, 33 on the setup screen,
     // 6 on the help screen and 52 on the Top-10 screen.
     EXPECT_EQ(counts[ControlKind::Label], 127);
@@ -133,8 +133,8 @@ TEST(MainWindowDesign, OnlyTheWindowAndTheFiveDialogsPlaceTheirChildrenInTwips) 
     const std::set<std::string_view> twips = {"frmMain",    "picEndThisGame", "picQuitGarvoks",
                                               "picNoMoves", "picCongrat",     "picNewHigh"};
     std::set<std::string_view> containers;
-    for (const ControlSpec& row : MainWindowDesign()) containers.insert(row.parent);
-    for (const ControlSpec& row : MainWindowDesign()) {
+    for (const ControlDesign& row : MainWindowDesign()) containers.insert(row.parent);
+    for (const ControlDesign& row : MainWindowDesign()) {
         if (row.kind != ControlKind::Surface && row.kind != ControlKind::Window) continue;
         if (twips.contains(row.name)) {
             EXPECT_EQ(row.scale, ScaleMode::Twips) << row.name;
@@ -159,7 +159,7 @@ class DesignPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(DesignPlace, MatchesTheDesign) {
     const PlaceCase& c = GetParam();
-    const ControlSpec* row = FindRow(c.design(), c.name, c.index);
+    const ControlDesign* row = FindRow(c.design(), c.name, c.index);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->parent, c.parent);
     EXPECT_DOUBLE_EQ(row->left, c.left);
@@ -245,7 +245,7 @@ class DesignText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DesignText, MatchesTheDesign) {
     const TextCase& c = GetParam();
-    const ControlSpec* row = FindRow(MainWindowDesign(), c.name, c.index);
+    const ControlDesign* row = FindRow(MainWindowDesign(), c.name, c.index);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->foreColour, c.colour);
     EXPECT_EQ(row->fontName, "Viking-Normal");
@@ -268,12 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
     ByControlName{});
 
 TEST(MainWindowDesign, EveryLabelIsTransparentAndTheNameBoxIsNot) {
-    for (const ControlSpec& row : MainWindowDesign()) {
+    for (const ControlDesign& row : MainWindowDesign()) {
         if (row.kind == ControlKind::Label) {
             EXPECT_TRUE(row.transparent) << Key(row.name, row.index);
         }
     }
-    const ControlSpec* box = FindRow(MainWindowDesign(), "txtName");
+    const ControlDesign* box = FindRow(MainWindowDesign(), "txtName");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->transparent);
     EXPECT_EQ(box->backColour, platform::kBlack);
@@ -285,8 +285,8 @@ TEST(MainWindowDesign, EveryLabelIsTransparentAndTheNameBoxIsNot) {
 TEST(MainWindowDesign, ShadowsLieBeneathAndOnePixelOff) {
     const Design design = MainWindowDesign();
     for (std::string_view pair : {"lblTimer", "lblLevelName"}) {
-        const ControlSpec* text = FindRow(design, pair, 0);
-        const ControlSpec* shadow = FindRow(design, pair, 1);
+        const ControlDesign* text = FindRow(design, pair, 0);
+        const ControlDesign* shadow = FindRow(design, pair, 1);
         ASSERT_NE(text, nullptr);
         ASSERT_NE(shadow, nullptr);
         EXPECT_DOUBLE_EQ(shadow->left, text->left + 1) << pair;
@@ -304,7 +304,7 @@ struct ShapeCase {
 class DesignShape : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(DesignShape, MatchesTheDesign) {
-    const ControlSpec* row = FindRow(MainWindowDesign(), GetParam().name);
+    const ControlDesign* row = FindRow(MainWindowDesign(), GetParam().name);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->kind, ControlKind::Shape);
     EXPECT_EQ(row->borderColour, GetParam().colour);
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainWindowDesign, AllTilesAreHiddenBlackAutoSizedWithAThickPenAndNoKeptDrawings) {
     for (int i = 0; i <= 144; ++i) {
-        const ControlSpec* tile = FindRow(MainWindowDesign(), "picTile", i);
+        const ControlDesign* tile = FindRow(MainWindowDesign(), "picTile", i);
         ASSERT_NE(tile, nullptr) << i;
         EXPECT_EQ(tile->kind, ControlKind::Surface);
         EXPECT_EQ(tile->parent, "picBoard");
@@ -332,7 +332,7 @@ TEST(MainWindowDesign, AllTilesAreHiddenBlackAutoSizedWithAThickPenAndNoKeptDraw
         EXPECT_TRUE(tile->autoSize);
         EXPECT_FALSE(tile->keepsDrawings);
     }
-    const ControlSpec* progress = FindRow(MainWindowDesign(), "picProgress");
+    const ControlDesign* progress = FindRow(MainWindowDesign(), "picProgress");
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->keepsDrawings);
     EXPECT_EQ(progress->drawWidth, 1);
@@ -349,7 +349,7 @@ class DesignPicture : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(DesignPicture, CarriesItsBuiltInPicture) {
     const Design design =
         GetParam().name == "picSplash" ? SplashWindowDesign() : MainWindowDesign();
-    const ControlSpec* row = FindRow(design, GetParam().name);
+    const ControlDesign* row = FindRow(design, GetParam().name);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->picture, GetParam().name);
     if (row->kind == ControlKind::Surface) {
@@ -377,7 +377,7 @@ TEST(MainWindowDesign, StripsAreCutIntoTheirCells) {
     };
     for (const Strip& s : {Strip{"PicClip", 5, 9, 48, 52}, Strip{"clpPanels", 1, 8, 132, 60},
                            Strip{"clpTorchesL", 1, 6, 56, 71}}) {
-        const ControlSpec* row = FindRow(MainWindowDesign(), s.name);
+        const ControlDesign* row = FindRow(MainWindowDesign(), s.name);
         ASSERT_NE(row, nullptr) << s.name;
         EXPECT_EQ(row->kind, ControlKind::PictureClip);
         EXPECT_EQ(row->rows, s.rows) << s.name;
@@ -398,7 +398,7 @@ TEST(WindowDesigns, TimersHaveTheirIntervalsAndStartState) {
          {TimerCase{kMain, "tmrMain", 1000, false}, TimerCase{kMain, "tmrFireLeft", 125, false},
           TimerCase{&SplashWindowDesign, "tmr1", 100, true},
           TimerCase{&SplashWindowDesign, "tmr2", 4000, true}}) {
-        const ControlSpec* row = FindRow(t.design(), t.name);
+        const ControlDesign* row = FindRow(t.design(), t.name);
         ASSERT_NE(row, nullptr) << t.name;
         EXPECT_EQ(row->kind, ControlKind::Timer) << t.name;
         EXPECT_EQ(row->interval, t.interval) << t.name;

@@ -14,10 +14,10 @@ namespace kestrune {
 namespace {
 
 using platform::ControlKind;
-using platform::ControlSpec;
+using platform::ControlDesign;
 
 struct BuiltWindow {
-    explicit BuiltWindow(std::span<const ControlSpec> design, int dpi = 96) : system(backend, dpi) {
+    explicit BuiltWindow(std::span<const ControlDesign> design, int dpi = 96) : system(backend, dpi) {
         window = &system.CreateWindow("frmMain");
         window->Build(design, nullptr);
     }
@@ -57,8 +57,8 @@ TEST(BindMainWindow, NamesTheFirstControlItCannotFind) {
          {Case{"shpHelp", -1, false, "shpHelp"}, Case{"picTile", 7, false, "picTile(7)"},
           Case{"lblHelpOk", 0, false, "lblHelpOk(0)"},
           Case{"clpTorchesL", -1, false, "clpTorchesL"}, Case{"lblNote", -1, true, "lblNote"}}) {
-        std::vector<ControlSpec> design;
-        for (ControlSpec row : MainWindowDesign()) {
+        std::vector<ControlDesign> design;
+        for (ControlDesign row : MainWindowDesign()) {
             if (row.name == c.name && row.index == c.index) {
                 if (!c.retype) continue;
                 row.kind = ControlKind::Shape;

@@ -20,7 +20,7 @@ using namespace kestrune::platform;
 
 namespace {
 
-constexpr ControlSpec kDesign[] = {
+constexpr ControlDesign kDesign[] = {
     {.name = "frmDemo", .kind = ControlKind::Window, .caption = "kestrune demo"},
     {.name = "picBoard",
      .kind = ControlKind::Surface,

@@ -17,7 +17,7 @@ inline constexpr Rgb kWhite = 0xFFFFFF;
 // The desktop's window-text colour.
 inline constexpr Rgb kWindowText = 0x000000;
 
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name = {};
     int index = -1;  // -1: not part of a control array
     ControlKind kind = ControlKind::Surface;
