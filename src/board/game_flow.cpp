@@ -16,15 +16,8 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kYellow = 14;
 // One past the last pair of a deal: the reference entries cleared when a game is given up.
 constexpr int kLastClearedReference = 73;
-
-void Note(Game& game, const char* text) {
-    platform::Label& note = *game.Main().lblNote;
-    note.SetForeColour(platform::ClassicColour(kYellow));
-    note.SetCaption(text);
-}
 
 }  // namespace
 
@@ -33,7 +26,7 @@ void lblStartBut_MouseDown(Game& game, int /*button*/, int /*shift*/, double /*x
     PlaySoundEffect(game, "Press");
     // Stands while the click builds the deal.
     ShowNote(game);
-    Note(game, "Scrambling Tiles . . .");
+    SetNote(game, "Scrambling Tiles . . .");
 }
 
 void lblStartBut_Click(Game& game) {
@@ -50,13 +43,13 @@ void lblStartBut_Click(Game& game) {
     s.UndoTileB.fill(0);
     s.UndoCount = 0;
     ShowNote(game);
-    Note(game, "Scrambling Tiles . . .");
+    SetNote(game, "Scrambling Tiles . . .");
 
     // The tiles are placed while still hidden, then appear all at once.
     AssignTileFaces(game);
     ShuffleDeal(game);
     LayoutLevel(game, s.CurrentLevel);
-    Note(game, "");
+    SetNote(game, "");
     s.GameRunning = 1;
     w.tmrMain->SetEnabled(true);
     w.picEnd->SetVisible(true);
@@ -79,7 +72,7 @@ void lblEndThisGameYes_Click(Game& game) {
     if (s.Resetting == 1) {
         // The deal as it was shown at the start, Scrambles undone. The clock stays stopped.
         ShowNote(game);
-        Note(game, "Reseting...");
+        SetNote(game, "Reseting...");
         game.DoEvents();  // so the note is drawn before the work
         AssignTileFaces(game);
         s.TilesLeft = kTileCount;
@@ -99,7 +92,7 @@ void lblEndThisGameYes_Click(Game& game) {
     for (int i = pairs + 1; i <= kLastClearedReference; ++i) {
         s.ReferenceTimes[static_cast<std::size_t>(i)] = -1;
     }
-    Note(game, "Press start to begin");
+    SetNote(game, "Press start to begin");
     // Given up from the Level button: its click, with no game running now, opens the chooser.
     if (s.EndGameReason == 2) lblLevelBut_Click(game);
 }

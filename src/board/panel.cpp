@@ -21,10 +21,10 @@ namespace {
 enum PanelButton { kUndo = 0, kHint = 1, kScramble = 2, kReset = 3, kTournamentSwitch = 4 };
 constexpr int kScrambleSwaps = 125;
 
+// The panel's notes come up in the status line, in yellow.
 void Note(Game& game, const char* text) {
     ShowNote(game);
-    game.Main().lblNote->SetForeColour(platform::ClassicColour(14));
-    game.Main().lblNote->SetCaption(text);
+    SetNote(game, text);
 }
 
 void Sound(Game& game, const char* name) {

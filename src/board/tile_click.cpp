@@ -16,12 +16,6 @@ namespace {
 
 constexpr int kYellow = 14, kWhite = 15;
 
-void Note(Game& game, const char* text) {
-    platform::Label& note = *game.Main().lblNote;
-    note.SetForeColour(platform::ClassicColour(kYellow));
-    note.SetCaption(text);
-}
-
 // The pair is tile `index`, clicked second, and the selected tile. The undo entry keeps the
 // second tile as A and the first as B.
 void RemovePair(Game& game, int index) {
@@ -66,11 +60,11 @@ void NoMovesLeft(Game& game) {
     if (game.state.TournamentMode == 1) {
         w.tmrMain->SetEnabled(false);
         ShowNote(game);
-        Note(game, "Game over");
+        SetNote(game, "Game over");
         return;
     }
     // The note is already up from FindMoves, and the countdown keeps running.
-    Note(game, "Shuffle or end game");
+    SetNote(game, "Shuffle or end game");
 }
 
 void GameWon(Game& game) {
@@ -101,7 +95,7 @@ void picTile_MouseDown(Game& game, int index, int /*button*/, int /*shift*/, dou
     const int kind = TagKind(w.picTile[index]->Tag());
     if (TileIsBlocked(game, index)) {
         ShowNote(game);
-        Note(game, "Tile is blocked");
+        SetNote(game, "Tile is blocked");
         return;
     }
     if (s.TileSelected == 0) {
@@ -113,7 +107,7 @@ void picTile_MouseDown(Game& game, int index, int /*button*/, int /*shift*/, dou
     }
     if (kind != s.SelectedKind) {
         ShowNote(game);
-        Note(game, "Pair does not match");
+        SetNote(game, "Pair does not match");
         return;
     }
 

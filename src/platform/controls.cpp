@@ -59,34 +59,27 @@ void Control::SetTop(double v) { Move(left_, v); }
 
 void Control::Move(double left, double top) {
     if (left == left_ && top == top_) return;
-    WindowSystem::Rect old;
-    const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
-    if (tracked) old = window_->System().ScreenRect(*this);
-    Invalidate();
-    left_ = left;
-    top_ = top;
-    if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
-    Invalidate();
+    ChangeGeometry([&] {
+        left_ = left;
+        top_ = top;
+    });
 }
 
 void Control::SetWidth(double v) {
-    if (v == width_) return;
-    WindowSystem::Rect old;
-    const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
-    if (tracked) old = window_->System().ScreenRect(*this);
-    Invalidate();
-    width_ = v;
-    if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
-    Invalidate();
+    if (v != width_) ChangeGeometry([&] { width_ = v; });
 }
 
 void Control::SetHeight(double v) {
-    if (v == height_) return;
+    if (v != height_) ChangeGeometry([&] { height_ = v; });
+}
+
+void Control::ChangeGeometry(const std::function<void()>& change) {
+    // Both the old and the new area are repainted; a surface that moves away uncovers what it lay on.
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
     if (tracked) old = window_->System().ScreenRect(*this);
     Invalidate();
-    height_ = v;
+    change();
     if (tracked) window_->System().Uncovered(static_cast<Surface&>(*this), old);
     Invalidate();
 }

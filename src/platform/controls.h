@@ -87,6 +87,7 @@ public:
 protected:
     friend class Window;
     void Invalidate();
+    void ChangeGeometry(const std::function<void()>& change);
 
     ControlKind kind_;
     std::string name_;

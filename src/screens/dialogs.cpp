@@ -96,8 +96,7 @@ void lblCongratOk_Click(Game& game) {
     game.state.HighScoreMode = 0;
     ShowMenuButtons(game, 1);
     w.picCongrat->SetVisible(false);
-    w.lblNote->SetForeColour(platform::ClassicColour(14));
-    w.lblNote->SetCaption("Press start to begin");
+    SetNote(game, "Press start to begin");
 }
 
 void lblNewHighOk_MouseDown(Game& game, int, int, double, double) { Press(game); }

@@ -25,12 +25,6 @@ std::string LevelName(int level) {
     return layout != nullptr ? std::string(layout->name) : std::string();
 }
 
-void Note(Game& game, const char* text) {
-    platform::Label& note = *game.Main().lblNote;
-    note.SetForeColour(platform::ClassicColour(kYellow));
-    note.SetCaption(text);
-}
-
 }  // namespace
 
 void lblLevelBut_MouseDown(Game& game, int, int, double, double) { PlaySoundEffect(game, "Press"); }
@@ -50,7 +44,7 @@ void lblLevelBut_Click(Game& game) {
     s.Board.Clear();
     ShowScreen(game, *w.picLevel);
     ShowNote(game);
-    Note(game, "Choose level of play");
+    SetNote(game, "Choose level of play");
     w.shpLevel->SetVisible(false);
 }
 

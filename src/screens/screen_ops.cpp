@@ -2,6 +2,7 @@
 #include "screens/screen_ops.h"
 
 #include "game/game.h"
+#include "platform/colours.h"
 
 namespace kestrune {
 
@@ -11,6 +12,12 @@ void ShowNote(Game& game) {
     w.picProgress->SetVisible(false);
     w.lblNote->SetVisible(true);
     w.lblNote->BringToFront();
+}
+
+void SetNote(Game& game, const std::string& text, int colour) {
+    platform::Label& note = *game.Main().lblNote;
+    note.SetForeColour(platform::ClassicColour(colour));
+    note.SetCaption(text);
 }
 
 void ShowMenuButtons(Game& game, std::int16_t state) {

@@ -13,6 +13,8 @@ class Game;
 
 // The note takes its place from the progress bar; callers set its text and colour.
 void ShowNote(Game& game);
+// The note's text in a classic colour (yellow, as almost every note is, unless told).
+void SetNote(Game& game, const std::string& text, int colour = 14);
 // 1 shows the six menu buttons and enables picEnd, 0 hides them and disables it; any other
 // value changes nothing. picEnd's own visibility is never touched.
 void ShowMenuButtons(Game& game, std::int16_t state);

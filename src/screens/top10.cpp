@@ -28,12 +28,6 @@ HighScoreTable& CurrentTable(Game& game) {
     return game.state.HighScores[ValidLevel(level) ? static_cast<std::size_t>(level) : 0];
 }
 
-void SetNote(Game& game, const std::string& text) {
-    MainWindow& w = game.Main();
-    w.lblNote->SetForeColour(platform::ClassicColour(14));
-    w.lblNote->SetCaption(text);
-}
-
 std::string WithoutTrailingBlanks(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;

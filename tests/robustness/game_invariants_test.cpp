@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "board/tiles.h"
 #include "drive/driver.h"
 
 namespace kestrune::testing {
@@ -54,8 +55,7 @@ const Breakage kBreakages[] = {
     {"a tile's cell cleared while it shows",
      [](Game& g) {
          const std::string tag = g.Main().picTile[9]->Tag();
-         g.state.Board.Set(std::stoi(tag.substr(2, 2)), std::stoi(tag.substr(4, 2)),
-                           std::stoi(tag.substr(6, 1)), 0);
+         g.state.Board.Set(TagColumn(tag), TagRow(tag), TagLayer(tag), 0);
      },
      "shows but its Board cell"},
     {"TilesLeft off by a pair", [](Game& g) { g.state.TilesLeft -= 2; },
