@@ -1,8 +1,8 @@
 // A whole deal of one level: faces, shuffle and layout, on a shown main window.
 #include <benchmark/benchmark.h>
 
-#include "board/deal.h"
-#include "board/tiles.h"
+#include "game/deal.h"
+#include "game/tiles.h"
 #include "support/test_game.h"
 
 namespace {

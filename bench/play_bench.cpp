@@ -1,9 +1,9 @@
 // The moves list of a full board, and one tile click with the frame composed after it.
 #include <benchmark/benchmark.h>
 
-#include "board/game_flow.h"
-#include "board/moves.h"
-#include "board/tile_click.h"
+#include "game/game_flow.h"
+#include "game/moves.h"
+#include "game/tile_click.h"
 #include "support/test_game.h"
 
 namespace {

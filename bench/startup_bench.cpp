@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "startup/startup.h"
+#include "game/startup.h"
 #include "support/test_game.h"
 
 namespace kestrune {

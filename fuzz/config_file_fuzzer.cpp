@@ -7,8 +7,8 @@
 
 #include "fuzz_game.h"
 #include "game/game.h"
-#include "screens/setup_screen.h"
-#include "startup/loader.h"
+#include "game/setup_screen.h"
+#include "game/loader.h"
 
 namespace kestrune::fuzz {
 namespace {

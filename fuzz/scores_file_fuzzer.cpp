@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "board/tournament.h"
+#include "game/tournament.h"
 #include "fuzz_game.h"
 #include "game/game.h"
-#include "screens/top10.h"
-#include "startup/data_files.h"
-#include "startup/loader.h"
+#include "game/top10.h"
+#include "game/data_files.h"
+#include "game/loader.h"
 
 namespace kestrune::fuzz {
 namespace {

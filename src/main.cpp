@@ -16,7 +16,7 @@
 #include "platform/sdl/sound_player.h"
 #include "platform/services.h"
 #include "platform/window_system.h"
-#include "startup/startup.h"
+#include "game/startup.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <mutex>
 
-#include "screens/main_window_design.h"
-#include "startup/splash_window_design.h"
+#include "game/main_window_design.h"
+#include "game/splash_window_design.h"
 #ifdef KESTRUNE_HAVE_ART
 #include "art/builtin_art.h"
 #endif

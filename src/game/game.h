@@ -5,18 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "board/game_state.h"
-#include "board/random_source.h"
+#include "rules/game_state.h"
+#include "rules/high_score_table.h"
+#include "rules/random_source.h"
 #include "platform/services.h"
 #include "platform/window_system.h"
-#include "screens/main_window.h"
+#include "game/main_window.h"
 
 namespace kestrune {
-
-struct LocalDate {
-    int day = 1;    // 1..31
-    int month = 1;  // 1..12
-};
 
 // What the platform hands the game. Everything is owned by the caller and outlives the game.
 struct Services {

@@ -14,7 +14,7 @@
 
 #include "game/game.h"
 #include "robustness/interrupted_child.h"
-#include "startup/data_files.h"
+#include "game/data_files.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

@@ -1,6 +1,6 @@
 #include "robustness/game_invariants.h"
 
-#include "board/tiles.h"
+#include "game/tiles.h"
 
 namespace kestrune::testing {
 namespace {

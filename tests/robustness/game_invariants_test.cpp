@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "board/tiles.h"
+#include "game/tiles.h"
 #include "drive/driver.h"
 
 namespace kestrune::testing {

@@ -17,7 +17,7 @@
 #include "platform/headless_backend.h"
 #include "platform/services.h"
 #include "robustness/full_game.h"
-#include "startup/startup.h"
+#include "game/startup.h"
 #include "support/test_game.h"
 
 #if KESTRUNE_ROBUSTNESS_SDL_AUDIO

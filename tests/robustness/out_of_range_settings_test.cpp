@@ -13,8 +13,8 @@
 
 #include "game/game.h"
 #include "platform/image.h"
-#include "screens/setup_screen.h"
-#include "startup/startup.h"
+#include "game/setup_screen.h"
+#include "game/startup.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

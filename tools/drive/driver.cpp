@@ -10,7 +10,7 @@
 #include "key_codes.h"
 #include "names.h"
 #include "platform/image.h"
-#include "startup/startup.h"
+#include "game/startup.h"
 #include "state_fields.h"
 #include "value_format.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "startup/code_page.h"
+#include "rules/code_page.h"
 #include "value_format.h"
 
 namespace kestrune::drive {

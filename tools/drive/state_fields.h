@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "board/game_state.h"
+#include "rules/game_state.h"
 #include "names.h"
 
 namespace kestrune::drive {

@@ -1,6 +1,6 @@
 #include "art/interface/level_layouts.h"
 
-#include "board/layout_table.h"
+#include "rules/layout_table.h"
 
 namespace kestrune::art {
 

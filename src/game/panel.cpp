@@ -1,0 +1,206 @@
+// The command panel under the board. Each command with a sound lets pending events run right
+// after it, so a press or a tick may be handled in the middle of a command; the guards are not
+// asked again afterwards.
+#include "game/panel.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "game/deal.h"
+#include "game/moves.h"
+#include "game/tournament.h"
+#include "game/game.h"
+#include "platform/colours.h"
+#include "game/dialogs.h"
+#include "game/screen_ops.h"
+#include "game/sound.h"
+
+namespace kestrune {
+namespace {
+
+enum PanelButton { kUndo = 0, kHint = 1, kScramble = 2, kReset = 3, kTournamentSwitch = 4 };
+constexpr int kScrambleSwaps = 125;
+
+// The panel's notes come up in the status line, in yellow.
+void Note(Game& game, const char* text) {
+    ShowNote(game);
+    SetNote(game, text);
+}
+
+void Sound(Game& game, const char* name) {
+    PlaySoundEffect(game, name);
+    game.DoEvents();
+}
+
+platform::Surface& Tile(Game& game, int n) {
+    return *game.Main().picTile[static_cast<std::size_t>(n)];
+}
+
+// Wipes the frames of the pair the last Hint showed. After a rebuild of the moves list the
+// cursor is 0, whose entries are 0: the wipe then falls on the hidden work tile.
+void ClearShownHint(Game& game) {
+    const auto k = static_cast<std::size_t>(game.state.HintCursor);
+    Tile(game, game.state.MoveTileA[k]).ClearDrawings();
+    Tile(game, game.state.MoveTileB[k]).ClearDrawings();
+}
+
+// Gives up a half-made pair.
+void DropSelection(Game& game) {
+    Tile(game, game.state.SelectedTile).ClearDrawings();
+    game.state.TileSelected = 0;
+}
+
+// Characters 1-2 of a tag are the kind, 3-7 the place.
+std::string KindPart(const std::string& tag) { return tag.substr(0, 2); }
+std::string PlacePart(const std::string& tag) {
+    return tag.size() > 2 ? tag.substr(2) : std::string();
+}
+
+bool AnyVisible(std::initializer_list<const platform::Control*> controls) {
+    for (const platform::Control* c : controls) {
+        if (c->Visible()) return true;
+    }
+    return false;
+}
+
+// The first rule that holds refuses the press, silently.
+bool Refused(Game& game, int index, int button) {
+    const MainWindow& w = game.Main();
+    const GameState& s = game.state;
+    if (AnyVisible({w.picEndThisGame, w.picHelp, w.picQuitGarvoks})) return true;
+    if (button == platform::kRightButton) return true;
+    if (AnyVisible({w.picNoMoves, w.picCongrat, w.picNewHigh})) return true;
+    // The name box counts while it can be seen; a box left behind in a closed Top-10 screen
+    // must not keep the panel dead through the games that follow.
+    if (w.txtName->ShownOnScreen()) return true;
+    if (s.TournamentMode == 1 && index < kTournamentSwitch) return true;
+    if (s.GameRunning == 0 && index < kTournamentSwitch) return true;
+    if (s.GameRunning == 1 && index == kTournamentSwitch) return true;
+    return false;
+}
+
+void Hint(Game& game) {
+    GameState& s = game.state;
+    if (s.MoveCount == 0) return;
+    Sound(game, "Hint");
+    ClearShownHint(game);
+    DropSelection(game);
+    ++s.HintCursor;
+    if (s.HintCursor > s.MoveCount) s.HintCursor = 1;
+    const auto k = static_cast<std::size_t>(s.HintCursor);
+    DrawTileFrame(game, s.MoveTileA[k], 14);
+    DrawTileFrame(game, s.MoveTileB[k], 14);
+    s.HintShown = 1;
+}
+
+// Kind and face move between the tiles on the board; places, Board cells and the saved deal
+// stay, and tiles already taken off keep their own faces for Undo.
+void Scramble(Game& game) {
+    GameState& s = game.state;
+    Sound(game, "Scramble");
+    s.ScrambleList.fill(0);
+    ClearShownHint(game);
+    DropSelection(game);
+    int count = 0;
+    for (int i = 1; i <= kTileCount; ++i) {
+        if (Tile(game, i).Visible())
+            s.ScrambleList[static_cast<std::size_t>(++count)] = static_cast<std::int16_t>(i);
+    }
+    // A running game always has two tiles on the board; without two there is nothing to swap.
+    if (count >= 2) {
+        platform::Surface& work = Tile(game, 0);
+        for (int n = 0; n < kScrambleSwaps; ++n) {
+            std::int16_t a = RandomBetween(game, 1, static_cast<std::int16_t>(count));
+            std::int16_t b = RandomBetween(game, 1, static_cast<std::int16_t>(count));
+            while (a == b) {
+                a = RandomBetween(game, 1, static_cast<std::int16_t>(count));
+                b = RandomBetween(game, 1, static_cast<std::int16_t>(count));
+            }
+            platform::Surface& tileA = Tile(game, s.ScrambleList[static_cast<std::size_t>(a)]);
+            platform::Surface& tileB = Tile(game, s.ScrambleList[static_cast<std::size_t>(b)]);
+            const std::string tagA = tileA.Tag();
+            const std::string tagB = tileB.Tag();
+            tileA.SetTag(KindPart(tagB) + PlacePart(tagA));
+            tileB.SetTag(KindPart(tagA) + PlacePart(tagB));
+            work.SetPicture(tileA.GetPicture());
+            tileA.SetPicture(tileB.GetPicture());
+            tileB.SetPicture(work.GetPicture());
+        }
+    }
+    FindMoves(game);
+}
+
+void Reset(Game& game) {
+    Sound(game, "Reset");
+    game.state.Resetting = 1;
+    picEnd_Click(game);
+}
+
+void SwitchTournament(Game& game) {
+    if (game.state.TournamentMode == 1) {
+        SetTournamentOff(game);
+        Note(game, "Tournament mode now off");
+        Sound(game, "Toff");
+    } else {
+        SetTournamentOn(game);
+        Note(game, "Tournament mode now on");
+        Sound(game, "Ton");
+    }
+    // The next pointer move over the panel paints its lit cell afresh.
+    game.state.HoverPanelButton = -1;
+}
+
+}  // namespace
+
+void UndoLastPair(Game& game) {
+    GameState& s = game.state;
+    if (s.UndoCount <= 0) {
+        if (s.Resetting == 0) Note(game, "All tiles undone");
+        return;
+    }
+    if (s.Resetting == 0) Sound(game, "Pair");
+    const auto n = static_cast<std::size_t>(s.UndoCount);
+    s.Board.Set(s.UndoAX[n], s.UndoAY[n], s.UndoALayer[n], 1);
+    s.Board.Set(s.UndoBX[n], s.UndoBY[n], s.UndoBLayer[n], 1);
+    Tile(game, s.UndoTileA[n]).SetVisible(true);
+    Tile(game, s.UndoTileB[n]).SetVisible(true);
+    --s.UndoCount;
+    s.TilesLeft = static_cast<std::int16_t>(s.TilesLeft + 2);
+    DropSelection(game);
+    FindMoves(game);
+}
+
+void lblPanel_MouseDown(Game& game, int index, int button, int, double, double) {
+    if (Refused(game, index, button)) return;
+    switch (index) {
+        case kUndo:
+            ClearShownHint(game);
+            UndoLastPair(game);
+            break;
+        case kHint:
+            Hint(game);
+            break;
+        case kScramble:
+            Scramble(game);
+            break;
+        case kReset:
+            Reset(game);
+            break;
+        case kTournamentSwitch:
+            SwitchTournament(game);
+            break;
+        default:
+            break;
+    }
+}
+
+void WirePanel(Game& game) {
+    MainWindow& w = game.Main();
+    for (std::size_t i = 0; i < w.lblPanel.size(); ++i) {
+        w.lblPanel[i]->MouseDown = [&game, i](int button, int shift, double x, double y) {
+            lblPanel_MouseDown(game, static_cast<int>(i), button, shift, x, y);
+        };
+    }
+}
+
+}  // namespace kestrune

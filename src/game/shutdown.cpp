@@ -1,0 +1,51 @@
+// The two ways out of a running game. Nothing is saved: the files are written only when the
+// setup screen's OK or a new name asks for it.
+#include "game/shutdown.h"
+
+#include <cstdint>
+
+#include "game/game.h"
+#include "game/sound.h"
+
+namespace kestrune {
+
+// The program is ending anyway, so a kit call that fails changes nothing: each is made and
+// its result let go.
+void ReleaseKit(Game& game) {
+    platform::DisplayKit* kit = game.services.kit;
+    if (kit == nullptr) return;
+    kit->VbClose();
+    for (std::int32_t handle = 0; handle <= 32; ++handle) kit->VbFree(handle);
+    kit->VbFin();
+    std::int32_t status = 0;
+    kit->ModeSet(0, 0, 0, 0, &status);
+}
+
+void lblQuitGarvoksYes_MouseDown(Game& game, int /*button*/, int /*shift*/, double /*x*/,
+                                 double /*y*/) {
+    PlaySoundEffect(game, "Press");
+    game.DoEvents();
+    // A close of the window in that gap has already released the kit and ended the program.
+    if (game.Windows().Ended()) return;
+    ReleaseKit(game);
+    game.Windows().End();
+}
+
+bool frmMain_QueryUnload(Game& game) {
+    ReleaseKit(game);
+    return false;
+}
+
+void WireStartup(Game& game) {
+    MainWindow& w = game.Main();
+    if (w.lblQuitGarvoksYes != nullptr) {
+        w.lblQuitGarvoksYes->MouseDown = [&game](int button, int shift, double x, double y) {
+            lblQuitGarvoksYes_MouseDown(game, button, shift, x, y);
+        };
+    }
+    if (w.frmMain != nullptr)
+        w.frmMain->QueryUnload = [&game] { return frmMain_QueryUnload(game); };
+    WireMusic(game);
+}
+
+}  // namespace kestrune

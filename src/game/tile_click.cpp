@@ -1,0 +1,133 @@
+// A press on a tile: select, deselect, refuse, or take the pair off; then no moves or the win.
+#include "game/tile_click.h"
+
+#include "game/moves.h"
+#include "game/tiles.h"
+#include "game/tournament.h"
+#include "game/game.h"
+#include "platform/colours.h"
+#include "game/screen_ops.h"
+#include "game/top10.h"
+#include "game/sound.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr int kYellow = 14, kWhite = 15;
+
+// The pair is tile `index`, clicked second, and the selected tile. The undo entry keeps the
+// second tile as A and the first as B.
+void RemovePair(Game& game, int index) {
+    MainWindow& w = game.Main();
+    GameState& s = game.state;
+    const std::string& tagA = w.picTile[index]->Tag();
+    const int ax = TagColumn(tagA), ay = TagRow(tagA), aLayer = TagLayer(tagA);
+    const auto n = static_cast<std::size_t>(++s.UndoCount);
+    s.UndoTileA[n] = static_cast<std::int16_t>(index);
+    s.UndoAX[n] = static_cast<std::int16_t>(ax);
+    s.UndoAY[n] = static_cast<std::int16_t>(ay);
+    s.UndoALayer[n] = static_cast<std::int16_t>(aLayer);
+    PlaySoundEffect(game, "Pair");
+    w.picTile[index]->SetVisible(false);
+    w.picTile[s.SelectedTile]->SetVisible(false);
+    s.Board.Set(ax, ay, aLayer, 0);
+
+    const std::string& tagB = w.picTile[s.SelectedTile]->Tag();
+    const int bx = TagColumn(tagB), by = TagRow(tagB), bLayer = TagLayer(tagB);
+    s.UndoTileB[n] = s.SelectedTile;
+    s.UndoBX[n] = static_cast<std::int16_t>(bx);
+    s.UndoBY[n] = static_cast<std::int16_t>(by);
+    s.UndoBLayer[n] = static_cast<std::int16_t>(bLayer);
+    s.Board.Set(bx, by, bLayer, 0);
+
+    s.TilesLeft = static_cast<std::int16_t>(s.TilesLeft - 2);
+    s.TileSelected = 0;
+
+    if (s.TournamentMode == 1) {
+        // The bar compares with the earlier game's value before this game's replaces it.
+        const std::int16_t clock = ClockValue(game);
+        DrawProgressBar(game, clock);
+        s.ReferenceTimes[static_cast<std::size_t>((kTileCount - s.TilesLeft) / 2)] = clock;
+    }
+    FindMoves(game);
+}
+
+void NoMovesLeft(Game& game) {
+    MainWindow& w = game.Main();
+    ShowMenuButtons(game, 0);
+    ShowScreen(game, *w.picNoMoves);
+    if (game.state.TournamentMode == 1) {
+        w.tmrMain->SetEnabled(false);
+        ShowNote(game);
+        SetNote(game, "Game over");
+        return;
+    }
+    // The note is already up from FindMoves, and the countdown keeps running.
+    SetNote(game, "Shuffle or end game");
+}
+
+void GameWon(Game& game) {
+    MainWindow& w = game.Main();
+    GameState& s = game.state;
+    s.NoReferenceRun = 0;
+    w.tmrMain->SetEnabled(false);
+    ShowMenuButtons(game, 0);
+    s.GameRunning = 0;
+    w.picEnd->SetVisible(false);
+    const std::int16_t score = ClockValue(game);
+    s.HighScoreMode = 0;
+    ShowHighScores(game, score);
+}
+
+}  // namespace
+
+void picTile_MouseDown(Game& game, int index, int /*button*/, int /*shift*/, double /*x*/,
+                       double /*y*/) {
+    MainWindow& w = game.Main();
+    GameState& s = game.state;
+    if (w.picNoMoves->Visible() || w.picCongrat->Visible() || w.picNewHigh->Visible()) return;
+    if (s.TileSelected == 1 && index == s.SelectedTile) {
+        w.picTile[index]->ClearDrawings();
+        s.TileSelected = 0;
+        return;
+    }
+    const int kind = TagKind(w.picTile[index]->Tag());
+    if (TileIsBlocked(game, index)) {
+        ShowNote(game);
+        SetNote(game, "Tile is blocked");
+        return;
+    }
+    if (s.TileSelected == 0) {
+        DrawTileFrame(game, index, kYellow);
+        s.TileSelected = 1;
+        s.SelectedTile = static_cast<std::int16_t>(index);
+        s.SelectedKind = static_cast<std::int16_t>(kind);
+        return;
+    }
+    if (kind != s.SelectedKind) {
+        ShowNote(game);
+        SetNote(game, "Pair does not match");
+        return;
+    }
+
+    RemovePair(game, index);
+    if (s.MoveCount == 0 && s.TilesLeft > 0) NoMovesLeft(game);
+    if (s.TilesLeft == 0) GameWon(game);
+}
+
+void RedrawSelectionFrame(Game& game) {
+    if (game.state.TileSelected != 1) return;
+    DrawTileFrame(game, game.state.SelectedTile, kWhite);
+}
+
+void WireTileClick(Game& game) {
+    MainWindow& w = game.Main();
+    for (int i = 1; i <= kTileCount; ++i) {
+        w.picTile[i]->MouseDown = [&game, i](int button, int shift, double x, double y) {
+            picTile_MouseDown(game, i, button, shift, x, y);
+        };
+    }
+}
+
+}  // namespace kestrune
