@@ -1,7 +1,10 @@
-// Dealing: the shuffle, forced slots, placing runs of tiles, and the level's layout.
+// Dealing on the board: the shuffle seeded from the clock, forced slots, the tiles of a run
+// moved to their places, and the level's layout.
 #pragma once
 
 #include <cstdint>
+
+#include "rules/deal.h"
 
 namespace kestrune {
 

@@ -15,44 +15,18 @@ namespace {
 constexpr int kLightGreen = 10;
 constexpr int kLightCyan = 11;
 
-struct Place {
-    int x, y, layer;
-};
-
-Place PlaceOf(const platform::Surface& tile) {
-    const std::string& tag = tile.Tag();
-    return {TagColumn(tag), TagRow(tag), TagLayer(tag)};
-}
-
-// One of the three cells beside a tile (level, half a tile up or down) holds a tile.
-bool SideClosed(const BoardGrid& board, int column, int y, int layer) {
-    return board(column, y - 1, layer) == 1 || board(column, y, layer) == 1 ||
-           board(column, y + 1, layer) == 1;
-}
-
-bool OnBoard(const GameState& s, const Place& p) { return s.Board(p.x, p.y, p.layer) == 1; }
+TilePlace PlaceOf(const platform::Surface& tile) { return PlaceOfTag(tile.Tag()); }
 
 }  // namespace
 
-bool TileIsBlocked(const BoardGrid& board, int x, int y, int layer) {
-    if (SideClosed(board, x - 2, y, layer) && SideClosed(board, x + 2, y, layer)) return true;
-    // Only the next layer up is looked at.
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (board(x + dx, y + dy, layer + 1) == 1) return true;
-        }
-    }
-    return false;
-}
-
 bool TileIsBlocked(Game& game, int tile) {
-    const Place p = PlaceOf(*game.Main().picTile[tile]);
+    const TilePlace p = PlaceOf(*game.Main().picTile[tile]);
     return TileIsBlocked(game.state.Board, p.x, p.y, p.layer);
 }
 
 void DrawTileFrame(Game& game, int tile, int colour) {
     platform::Surface& surface = *game.Main().picTile[tile];
-    const Place p = PlaceOf(surface);
+    const TilePlace p = PlaceOf(surface);
     const platform::Rgb rgb = platform::ClassicColour(colour);
     const BoardGrid& board = game.state.Board;
     surface.DrawBox(1, 1, 47, 51, rgb);
@@ -64,39 +38,9 @@ void DrawTileFrame(Game& game, int tile, int colour) {
 void FindMoves(Game& game) {
     MainWindow& w = game.Main();
     GameState& s = game.state;
-    s.FreeTiles.fill(0);
-    s.FreeTileKinds.fill(0);
-    s.FirstFreeOfKind.fill(0);
-    s.SecondFreeOfKind.fill(0);
-    s.MoveCount = 0;
-
-    int freeCount = 0;
-    for (int i = 1; i <= kTileCount; ++i) {
-        const platform::Surface& tile = *w.picTile[i];
-        const Place p = PlaceOf(tile);
-        if (!OnBoard(s, p) || TileIsBlocked(s.Board, p.x, p.y, p.layer)) continue;
-        ++freeCount;
-        s.FreeTiles[freeCount] = static_cast<std::int16_t>(i);
-        s.FreeTileKinds[freeCount] = static_cast<std::int16_t>(TagKind(tile.Tag()));
-    }
-
-    // Free tiles of a kind pair off in rising tile number: each tile stands in one pair at most.
-    for (int k = 1; k <= freeCount; ++k) {
-        const std::int16_t t = s.FreeTiles[k];
-        const std::size_t m = static_cast<std::size_t>(s.FreeTileKinds[k]);
-        if (s.FirstFreeOfKind[m] > 0) {
-            s.SecondFreeOfKind[m] = t;
-            ++s.MoveCount;
-            s.MoveTileA[s.MoveCount] = s.FirstFreeOfKind[m];
-            s.MoveTileB[s.MoveCount] = s.SecondFreeOfKind[m];
-            s.FirstFreeOfKind[m] = 0;
-            s.SecondFreeOfKind[m] = 0;
-        } else {
-            s.FirstFreeOfKind[m] = t;
-        }
-    }
-
-    s.HintCursor = 0;
+    TileTags tags;
+    for (std::size_t i = 0; i < tags.size(); ++i) tags[i] = w.picTile[i]->Tag();
+    ListMoves(s, tags);
     if (s.TournamentMode != 0) return;
     ShowNote(game);
     w.lblNote->SetForeColour(platform::ClassicColour(kLightCyan));

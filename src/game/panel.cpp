@@ -11,6 +11,8 @@
 #include "game/tournament.h"
 #include "game/game.h"
 #include "platform/colours.h"
+#include "rules/deal.h"
+#include "rules/undo.h"
 #include "game/dialogs.h"
 #include "game/screen_ops.h"
 #include "game/sound.h"
@@ -19,7 +21,6 @@ namespace kestrune {
 namespace {
 
 enum PanelButton { kUndo = 0, kHint = 1, kScramble = 2, kReset = 3, kTournamentSwitch = 4 };
-constexpr int kScrambleSwaps = 125;
 
 // The panel's notes come up in the status line, in yellow.
 void Note(Game& game, const char* text) {
@@ -48,12 +49,6 @@ void ClearShownHint(Game& game) {
 void DropSelection(Game& game) {
     Tile(game, game.state.SelectedTile).ClearDrawings();
     game.state.TileSelected = 0;
-}
-
-// Characters 1-2 of a tag are the kind, 3-7 the place.
-std::string KindPart(const std::string& tag) { return tag.substr(0, 2); }
-std::string PlacePart(const std::string& tag) {
-    return tag.size() > 2 ? tag.substr(2) : std::string();
 }
 
 bool AnyVisible(std::initializer_list<const platform::Control*> controls) {
@@ -106,26 +101,18 @@ void Scramble(Game& game) {
         if (Tile(game, i).Visible())
             s.ScrambleList[static_cast<std::size_t>(++count)] = static_cast<std::int16_t>(i);
     }
-    // A running game always has two tiles on the board; without two there is nothing to swap.
-    if (count >= 2) {
-        platform::Surface& work = Tile(game, 0);
-        for (int n = 0; n < kScrambleSwaps; ++n) {
-            std::int16_t a = RandomBetween(game, 1, static_cast<std::int16_t>(count));
-            std::int16_t b = RandomBetween(game, 1, static_cast<std::int16_t>(count));
-            while (a == b) {
-                a = RandomBetween(game, 1, static_cast<std::int16_t>(count));
-                b = RandomBetween(game, 1, static_cast<std::int16_t>(count));
-            }
-            platform::Surface& tileA = Tile(game, s.ScrambleList[static_cast<std::size_t>(a)]);
-            platform::Surface& tileB = Tile(game, s.ScrambleList[static_cast<std::size_t>(b)]);
-            const std::string tagA = tileA.Tag();
-            const std::string tagB = tileB.Tag();
-            tileA.SetTag(KindPart(tagB) + PlacePart(tagA));
-            tileB.SetTag(KindPart(tagA) + PlacePart(tagB));
-            work.SetPicture(tileA.GetPicture());
-            tileA.SetPicture(tileB.GetPicture());
-            tileB.SetPicture(work.GetPicture());
-        }
+    // A running game always has two tiles on the board; without two the plan is empty.
+    platform::Surface& work = Tile(game, 0);
+    for (const Exchange& e : ScramblePlan(count, game.random)) {
+        platform::Surface& tileA = Tile(game, s.ScrambleList[static_cast<std::size_t>(e.a)]);
+        platform::Surface& tileB = Tile(game, s.ScrambleList[static_cast<std::size_t>(e.b)]);
+        const std::string tagA = tileA.Tag();
+        const std::string tagB = tileB.Tag();
+        tileA.SetTag(KindWithPlace(tagB, tagA));
+        tileB.SetTag(KindWithPlace(tagA, tagB));
+        work.SetPicture(tileA.GetPicture());
+        tileA.SetPicture(tileB.GetPicture());
+        tileB.SetPicture(work.GetPicture());
     }
     FindMoves(game);
 }
@@ -159,13 +146,9 @@ void UndoLastPair(Game& game) {
         return;
     }
     if (s.Resetting == 0) Sound(game, "Pair");
-    const auto n = static_cast<std::size_t>(s.UndoCount);
-    s.Board.Set(s.UndoAX[n], s.UndoAY[n], s.UndoALayer[n], 1);
-    s.Board.Set(s.UndoBX[n], s.UndoBY[n], s.UndoBLayer[n], 1);
-    Tile(game, s.UndoTileA[n]).SetVisible(true);
-    Tile(game, s.UndoTileB[n]).SetVisible(true);
-    --s.UndoCount;
-    s.TilesLeft = static_cast<std::int16_t>(s.TilesLeft + 2);
+    const UndoRecord pair = RestoreLastPair(s);
+    Tile(game, pair.tileA).SetVisible(true);
+    Tile(game, pair.tileB).SetVisible(true);
     DropSelection(game);
     FindMoves(game);
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "rules/data_records.h"
+
 namespace kestrune {
 
-using Bytes = std::vector<std::uint8_t>;
 
 // The first `size` bytes of the file; bytes past its end read as 0. A missing file is created
 // empty. A file that can be read but not written (a read-only install) is still read. nullopt

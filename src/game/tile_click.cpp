@@ -9,6 +9,7 @@
 #include "game/screen_ops.h"
 #include "game/top10.h"
 #include "game/sound.h"
+#include "rules/undo.h"
 
 namespace kestrune {
 
@@ -21,27 +22,13 @@ constexpr int kYellow = 14, kWhite = 15;
 void RemovePair(Game& game, int index) {
     MainWindow& w = game.Main();
     GameState& s = game.state;
-    const std::string& tagA = w.picTile[index]->Tag();
-    const int ax = TagColumn(tagA), ay = TagRow(tagA), aLayer = TagLayer(tagA);
-    const auto n = static_cast<std::size_t>(++s.UndoCount);
-    s.UndoTileA[n] = static_cast<std::int16_t>(index);
-    s.UndoAX[n] = static_cast<std::int16_t>(ax);
-    s.UndoAY[n] = static_cast<std::int16_t>(ay);
-    s.UndoALayer[n] = static_cast<std::int16_t>(aLayer);
+    const UndoRecord pair{static_cast<std::int16_t>(index), s.SelectedTile,
+                          PlaceOfTag(w.picTile[index]->Tag()),
+                          PlaceOfTag(w.picTile[s.SelectedTile]->Tag())};
     PlaySoundEffect(game, "Pair");
     w.picTile[index]->SetVisible(false);
     w.picTile[s.SelectedTile]->SetVisible(false);
-    s.Board.Set(ax, ay, aLayer, 0);
-
-    const std::string& tagB = w.picTile[s.SelectedTile]->Tag();
-    const int bx = TagColumn(tagB), by = TagRow(tagB), bLayer = TagLayer(tagB);
-    s.UndoTileB[n] = s.SelectedTile;
-    s.UndoBX[n] = static_cast<std::int16_t>(bx);
-    s.UndoBY[n] = static_cast<std::int16_t>(by);
-    s.UndoBLayer[n] = static_cast<std::int16_t>(bLayer);
-    s.Board.Set(bx, by, bLayer, 0);
-
-    s.TilesLeft = static_cast<std::int16_t>(s.TilesLeft - 2);
+    TakePair(s, pair);
     s.TileSelected = 0;
 
     if (s.TournamentMode == 1) {

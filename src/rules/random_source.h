@@ -23,4 +23,10 @@ private:
     std::mt19937 engine_{5489u};
 };
 
+// lo + Int((hi - lo + 1) * r): every whole number from lo to hi, both included.
+inline std::int16_t RandomBetween(RandomSource& random, std::int16_t lo, std::int16_t hi) {
+    const double r = random.Next();
+    return static_cast<std::int16_t>(lo + static_cast<int>(static_cast<double>(hi - lo + 1) * r));
+}
+
 }  // namespace kestrune
