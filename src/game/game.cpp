@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "game/guarded.h"
 #include "game/main_window_design.h"
 #include "game/splash_window_design.h"
 #ifdef KESTRUNE_HAVE_ART
@@ -34,8 +35,9 @@ MainWindow& Game::Main() {
     if (main_.frmMain != nullptr) return main_;
     platform::Window& window = Windows().CreateWindow("frmMain");
     window.Build(MainWindowDesign(), &Game::BuiltinPicture);
+    // The design table and the typed handles must agree; a control missing here is a bug.
     std::string missing;
-    BindMainWindow(window, main_, &missing);
+    if (!BindMainWindow(window, main_, &missing)) ProgrammingError("the main window has no " + missing);
     WireMainWindow(*this);
     if (window.Load) window.Load();
     return main_;
@@ -49,6 +51,8 @@ SplashWindow& Game::Splash() {
     splash_.picSplash = window.FindAs<platform::Surface>("picSplash");
     splash_.tmr1 = window.FindAs<platform::Timer>("tmr1");
     splash_.tmr2 = window.FindAs<platform::Timer>("tmr2");
+    if (splash_.picSplash == nullptr || splash_.tmr1 == nullptr || splash_.tmr2 == nullptr)
+        ProgrammingError("the splash window lacks a control of its design");
     WireSplashWindow(*this);
     if (window.Load) window.Load();
     return splash_;

@@ -28,16 +28,11 @@ void LoadStrip(platform::PictureClip& clip, const std::string& path) {
     if (auto picture = LoadPicture(path)) clip.SetStrip(std::move(*picture));
 }
 
-template <class Array>
-Control& Item(const Array& controls, int index) {
-    return Must(controls.at(static_cast<std::size_t>(index)));
-}
-
 // A switch marker sits on the "on" label only for 1; any other value shows it on "off".
 template <class Pair>
 void PlaceSwitchMarker(platform::Shape* marker, const Pair& labels, std::int16_t value) {
     Guarded([&] {
-        Must(marker).SetLeft(value == 1 ? Item(labels, 0).Left() : Item(labels, 1).Left() + 1);
+        Must(marker).SetLeft(value == 1 ? Must(labels[0]).Left() : Must(labels[1]).Left() + 1);
     });
 }
 
@@ -59,12 +54,12 @@ void PlaceSetupMarkers(Game& game) {
     MainWindow& w = game.Main();
     const GameState& s = game.state;
     Guarded([&] {
-        Control& label = Item(w.lblTileSet, s.TileSetNo - 1);
+        Control& label = ChosenBy(w.lblTileSet, s.TileSetNo - 1);
         Must(w.shpTileSet).SetLeft(label.Left());
         Must(w.shpTileSet).SetTop(label.Top() - 1);
     });
     Guarded([&] {
-        Control& label = Item(w.lblBackGround, s.BackgroundNo - 1);
+        Control& label = ChosenBy(w.lblBackGround, s.BackgroundNo - 1);
         Must(w.shpBackGround).SetLeft(label.Left());
         Must(w.shpBackGround).SetTop(label.Top() - 1);
     });
@@ -104,12 +99,12 @@ std::string ProgramFolderPath(const Game& game) {
 void InitGame(Game& game) {
     GameState& s = game.state;
 
-    Guarded([&] { s.ColourDepth = Must(game.services.desktop).DeviceCaps(platform::kBitsPixel); });
+    Guarded([&] { s.ColourDepth = Service(game.services.desktop).DeviceCaps(platform::kBitsPixel); });
     Guarded([&] { s.HoverPanelButton = -1; });
     // The first touch of the main window: it is created here, hidden, and its Load runs.
     Guarded([&] {
         MainWindow& w = game.Main();
-        const Control& level = Item(w.lblTop10Level, 0);
+        const Control& level = Must(w.lblTop10Level[0]);
         Must(w.shpTop10).SetLeft(level.Left() - 1);
         Must(w.shpTop10).SetWidth(level.Width() + 2);
         Must(w.shpTop10).SetHeight(level.Height() + 2);
