@@ -1,7 +1,10 @@
-// The five dialogs over the board, the blank board, and the end button.
+// The dialogs at the end of a game: no moves, congratulations, a new high score.
 #pragma once
 
 #include <cstdint>
+
+#include "game/end_game_dialog.h"
+#include "game/quit_dialog.h"
 
 namespace kestrune {
 

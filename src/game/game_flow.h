@@ -1,5 +1,7 @@
-// Start of a game, its end from the end-this-game dialog, and the replay of the same deal.
+// Start of a game. Its end (and the replay of the same deal) is in the end-this-game dialog.
 #pragma once
+
+#include "game/end_game_dialog.h"
 
 namespace kestrune {
 
@@ -7,6 +9,5 @@ class Game;
 
 void lblStartBut_MouseDown(Game& game, int button, int shift, double x, double y);
 void lblStartBut_Click(Game& game);
-void lblEndThisGameYes_Click(Game& game);
 
 }  // namespace kestrune

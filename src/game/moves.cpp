@@ -1,4 +1,4 @@
-// Which tiles may be taken, the pairs that can be taken now, and the tile frame and hover.
+// The free-tile test on a tile, its frame, and the moves list rebuilt from the tiles.
 #include "game/moves.h"
 
 #include <string>
@@ -12,7 +12,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kLightGreen = 10;
 constexpr int kLightCyan = 11;
 
 TilePlace PlaceOf(const platform::Surface& tile) { return PlaceOfTag(tile.Tag()); }
@@ -45,47 +44,6 @@ void FindMoves(Game& game) {
     ShowNote(game);
     w.lblNote->SetForeColour(platform::ClassicColour(kLightCyan));
     w.lblNote->SetCaption(s.MovesLeftOn == 1 ? std::to_string(s.MoveCount) + " Moves left" : "");
-}
-
-void picTile_MouseMove(Game& game, int index, int /*button*/, int /*shift*/, double /*x*/,
-                       double /*y*/) {
-    MainWindow& w = game.Main();
-    GameState& s = game.state;
-    if (s.HoverHighlightOn == 0) return;
-    if (w.picNoMoves->Visible() || w.picCongrat->Visible() || w.picNewHigh->Visible()) return;
-    if (s.PanelHoverShown == 1) {
-        s.HoverPanelButton = -1;
-        s.PanelHoverShown = 0;
-        w.picPanel->SetPicture(w.clpPanels->Cell(s.TournamentMode == 1 ? 6 : 0));
-    }
-    if (s.HintShown == 1) {
-        w.picTile[s.MoveTileA[s.HintCursor]]->ClearDrawings();
-        w.picTile[s.MoveTileB[s.HintCursor]]->ClearDrawings();
-        s.HintShown = 0;
-    }
-
-    const bool hoverIsSelection = s.TileSelected == 1 && s.HoverTile == s.SelectedTile;
-    if (TileIsBlocked(game, index)) {
-        if (!hoverIsSelection) w.picTile[s.HoverTile]->ClearDrawings();
-        return;
-    }
-    if (s.TileSelected == 1 && s.SelectedTile == index) {
-        // The selected tile keeps its yellow frame.
-        if (s.HoverTile != s.SelectedTile) w.picTile[s.HoverTile]->ClearDrawings();
-        return;
-    }
-    DrawTileFrame(game, index, kLightGreen);
-    if (s.HoverTile != index && !hoverIsSelection) w.picTile[s.HoverTile]->ClearDrawings();
-    s.HoverTile = static_cast<std::int16_t>(index);
-}
-
-void WireTileHover(Game& game) {
-    MainWindow& w = game.Main();
-    for (int i = 1; i <= kTileCount; ++i) {
-        w.picTile[i]->MouseMove = [&game, i](int button, int shift, double x, double y) {
-            picTile_MouseMove(game, i, button, shift, x, y);
-        };
-    }
 }
 
 }  // namespace kestrune

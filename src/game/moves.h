@@ -1,4 +1,4 @@
-// Free tiles, the moves list, the one frame drawn on a tile, and the tile hover.
+// Free tiles, the moves list, and the one frame drawn on a tile.
 #pragma once
 
 #include "rules/moves.h"
@@ -14,6 +14,5 @@ bool TileIsBlocked(Game& game, int tile);
 void DrawTileFrame(Game& game, int tile, int colour);
 // The moves list rebuilt from the tiles; outside a tournament the note tells how many.
 void FindMoves(Game& game);
-void picTile_MouseMove(Game& game, int index, int button, int shift, double x, double y);
 
 }  // namespace kestrune

@@ -44,4 +44,8 @@ void SetLevelNameCaption(Game& game, const std::string& caption) {
     w.lblLevelName[1]->SetCaption(caption);
 }
 
+void RestartCountdownIfPlaying(Game& game) {
+    if (game.state.GameRunning == 1) game.Main().tmrMain->SetEnabled(true);
+}
+
 }  // namespace kestrune

@@ -22,6 +22,8 @@ void ShowMenuButtons(Game& game, std::int16_t state);
 void ShowScreen(Game& game, platform::Surface& screen);
 // The board back in front of every screen.
 void ShowBoard(Game& game);
+// The countdown picks up again only when there is a game to count down.
+void RestartCountdownIfPlaying(Game& game);
 // Both labels of the level-name pair get the same caption.
 void SetLevelNameCaption(Game& game, const std::string& caption);
 

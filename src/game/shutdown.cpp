@@ -1,10 +1,12 @@
-// The two ways out of a running game. Nothing is saved: the files are written only when the
+// The release of the display kit on the way out, and the window closed by the window system.
+// Nothing is saved: the files are written only when the
 // setup screen's OK or a new name asks for it.
 #include "game/shutdown.h"
 
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/quit_dialog.h"
 #include "game/sound.h"
 
 namespace kestrune {
@@ -21,16 +23,6 @@ void ReleaseKit(Game& game) {
     kit->ModeSet(0, 0, 0, 0, &status);
 }
 
-void lblQuitGarvoksYes_MouseDown(Game& game, int /*button*/, int /*shift*/, double /*x*/,
-                                 double /*y*/) {
-    PlaySoundEffect(game, "Press");
-    game.DoEvents();
-    // A close of the window in that gap has already released the kit and ended the program.
-    if (game.Windows().Ended()) return;
-    ReleaseKit(game);
-    game.Windows().End();
-}
-
 bool frmMain_QueryUnload(Game& game) {
     ReleaseKit(game);
     return false;
@@ -38,11 +30,6 @@ bool frmMain_QueryUnload(Game& game) {
 
 void WireStartup(Game& game) {
     MainWindow& w = game.Main();
-    if (w.lblQuitGarvoksYes != nullptr) {
-        w.lblQuitGarvoksYes->MouseDown = [&game](int button, int shift, double x, double y) {
-            lblQuitGarvoksYes_MouseDown(game, button, shift, x, y);
-        };
-    }
     if (w.frmMain != nullptr)
         w.frmMain->QueryUnload = [&game] { return frmMain_QueryUnload(game); };
     WireMusic(game);

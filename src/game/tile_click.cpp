@@ -1,4 +1,5 @@
-// A press on a tile: select, deselect, refuse, or take the pair off; then no moves or the win.
+// A tile's events: the pointer over it (the green hover frame) and a press on it (select,
+// deselect, refuse, or take the pair off; then no moves or the win).
 #include "game/tile_click.h"
 
 #include "game/moves.h"
@@ -15,7 +16,7 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kYellow = 14, kWhite = 15;
+constexpr int kYellow = 14, kWhite = 15, kLightGreen = 10;
 
 // The pair is tile `index`, clicked second, and the selected tile. The undo entry keeps the
 // second tile as A and the first as B.
@@ -113,6 +114,47 @@ void WireTileClick(Game& game) {
     for (int i = 1; i <= kTileCount; ++i) {
         w.picTile[i]->MouseDown = [&game, i](int button, int shift, double x, double y) {
             picTile_MouseDown(game, i, button, shift, x, y);
+        };
+    }
+}
+
+void picTile_MouseMove(Game& game, int index, int /*button*/, int /*shift*/, double /*x*/,
+                       double /*y*/) {
+    MainWindow& w = game.Main();
+    GameState& s = game.state;
+    if (s.HoverHighlightOn == 0) return;
+    if (w.picNoMoves->Visible() || w.picCongrat->Visible() || w.picNewHigh->Visible()) return;
+    if (s.PanelHoverShown == 1) {
+        s.HoverPanelButton = -1;
+        s.PanelHoverShown = 0;
+        w.picPanel->SetPicture(w.clpPanels->Cell(s.TournamentMode == 1 ? 6 : 0));
+    }
+    if (s.HintShown == 1) {
+        w.picTile[s.MoveTileA[s.HintCursor]]->ClearDrawings();
+        w.picTile[s.MoveTileB[s.HintCursor]]->ClearDrawings();
+        s.HintShown = 0;
+    }
+
+    const bool hoverIsSelection = s.TileSelected == 1 && s.HoverTile == s.SelectedTile;
+    if (TileIsBlocked(game, index)) {
+        if (!hoverIsSelection) w.picTile[s.HoverTile]->ClearDrawings();
+        return;
+    }
+    if (s.TileSelected == 1 && s.SelectedTile == index) {
+        // The selected tile keeps its yellow frame.
+        if (s.HoverTile != s.SelectedTile) w.picTile[s.HoverTile]->ClearDrawings();
+        return;
+    }
+    DrawTileFrame(game, index, kLightGreen);
+    if (s.HoverTile != index && !hoverIsSelection) w.picTile[s.HoverTile]->ClearDrawings();
+    s.HoverTile = static_cast<std::int16_t>(index);
+}
+
+void WireTileHover(Game& game) {
+    MainWindow& w = game.Main();
+    for (int i = 1; i <= kTileCount; ++i) {
+        w.picTile[i]->MouseMove = [&game, i](int button, int shift, double x, double y) {
+            picTile_MouseMove(game, i, button, shift, x, y);
         };
     }
 }

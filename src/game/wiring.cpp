@@ -12,6 +12,8 @@ void WireTileClick(Game& game);
 void WireGameFlow(Game& game);
 void WireTournament(Game& game);
 void WireDialogs(Game& game);
+void WireEndThisGameDialog(Game& game);
+void WireQuitDialog(Game& game);
 void WirePanel(Game& game);
 void WireTop10(Game& game);
 void WireLevelChooser(Game& game);
@@ -28,6 +30,8 @@ void WireMainWindow(Game& game) {
     WireGameFlow(game);
     WireTournament(game);
     WireDialogs(game);
+    WireEndThisGameDialog(game);
+    WireQuitDialog(game);
     WirePanel(game);
     WireTop10(game);
     WireLevelChooser(game);
