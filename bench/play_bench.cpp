@@ -3,7 +3,7 @@
 
 #include "game/game_flow.h"
 #include "game/moves.h"
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "support/test_game.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/moves.h"
 #include "game/screen_ops.h"
 #include "game/sound.h"
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/tiles.h"
 #include "game/tournament.h"
 

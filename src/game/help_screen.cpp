@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/game.h"
 #include "platform/image.h"
 #include "game/screen_ops.h"

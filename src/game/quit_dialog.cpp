@@ -5,7 +5,7 @@
 #include "game/screen_ops.h"
 #include "game/shutdown.h"
 #include "game/sound.h"
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/top10.h"
 
 namespace kestrune {

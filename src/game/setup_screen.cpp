@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/tiles.h"
 #include "game/game.h"
 #include "platform/image.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/moves.h"
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/game.h"
 #include "support/test_game.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "menus_fixture.h"
 #include "platform/colours.h"
 

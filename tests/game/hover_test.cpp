@@ -8,7 +8,7 @@
 
 #include "game/moves.h"
 #include "game/panel.h"
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/tournament.h"
 #include "menus_fixture.h"
 #include "platform/colours.h"

@@ -10,7 +10,7 @@
 
 #include "game/deal.h"
 #include "game/game_flow.h"
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 #include "game/tiles.h"
 #include "deal_solver.h"
 #include "platform/colours.h"

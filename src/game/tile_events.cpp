@@ -1,6 +1,6 @@
 // A tile's events: the pointer over it (the green hover frame) and a press on it (select,
 // deselect, refuse, or take the pair off; then no moves or the win).
-#include "game/tile_click.h"
+#include "game/tile_events.h"
 
 #include "game/moves.h"
 #include "game/tiles.h"
