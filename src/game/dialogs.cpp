@@ -37,7 +37,7 @@ void lblCongratOk_MouseDown(Game& game, int, int, double, double) { Press(game);
 
 void lblCongratOk_Click(Game& game) {
     MainWindow& w = game.Main();
-    game.state.HighScoreMode = 0;
+    game.state.HighScoreMode = kShowWin;
     ShowMenuButtons(game, 1);
     w.picCongrat->SetVisible(false);
     SetNote(game, "Press start to begin");

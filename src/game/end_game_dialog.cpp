@@ -3,6 +3,7 @@
 #include "game/end_game_dialog.h"
 
 #include "game/game.h"
+#include "rules/clock.h"
 #include "game/level_chooser.h"
 #include "game/moves.h"
 #include "game/screen_ops.h"
@@ -58,7 +59,7 @@ void lblEndThisGameYes_Click(Game& game) {
     w.picBlankBoard->SetVisible(false);
     w.picEndThisGame->SetVisible(false);
     ShowBoard(game);
-    SetClockCaption(game, "1800");
+    SetClockCaption(game, std::to_string(kClockStart));
     w.tmrMain->SetEnabled(false);
     w.picEnd->SetVisible(false);
     ShowMenuButtons(game, 1);

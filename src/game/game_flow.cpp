@@ -6,6 +6,7 @@
 #include "game/tiles.h"
 #include "game/tournament.h"
 #include "game/game.h"
+#include "rules/clock.h"
 #include "platform/colours.h"
 #include "game/screen_ops.h"
 #include "game/top10.h"
@@ -26,7 +27,7 @@ void lblStartBut_Click(Game& game) {
     GameState& s = game.state;
     if (s.GameRunning == 1) return;
     CloseTop10(game);
-    SetClockCaption(game, "1800");
+    SetClockCaption(game, std::to_string(kClockStart));
     s.TileSelected = 0;
     s.DealCursor = 1;
     s.TilesLeft = kTileCount;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "game/game.h"
+#include "game/screen_ops.h"
 
 namespace kestrune {
 namespace {
@@ -27,11 +28,7 @@ platform::Surface& Tile(Game& game, int index) {
 // be seen: one left behind in a closed Top-10 screen must not keep the panel dark for good.
 bool PanelCovered(Game& game) {
     MainWindow& w = game.Main();
-    const std::initializer_list<const platform::Control*> dialogs = {
-        w.picEndThisGame, w.picHelp, w.picQuitGarvoks, w.picNoMoves, w.picCongrat, w.picNewHigh};
-    for (const platform::Control* c : dialogs) {
-        if (c->Visible()) return true;
-    }
+    if (DialogIsUp(w)) return true;
     return w.txtName->ShownOnScreen();
 }
 

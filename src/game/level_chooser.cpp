@@ -7,6 +7,7 @@
 #include "rules/layout_table.h"
 #include "game/tournament.h"
 #include "game/game.h"
+#include "rules/clock.h"
 #include "platform/colours.h"
 #include "game/dialogs.h"
 #include "game/screen_ops.h"
@@ -16,7 +17,7 @@
 namespace kestrune {
 namespace {
 
-constexpr int kYellow = 14;
+using platform::classic::kYellow;
 // The frame stands this far inside the plate's top-left corner.
 constexpr double kFrameInset = 4;
 
@@ -35,7 +36,7 @@ void lblLevelBut_Click(Game& game) {
     CloseTop10(game);
     if (s.GameRunning == 1) {
         // The chooser opens only after the player agrees to give this game up.
-        OpenEndThisGameDialog(game, 2);
+        OpenEndThisGameDialog(game, kEndedByLevelButton);
         return;
     }
     ShowMenuButtons(game, 0);
@@ -71,7 +72,7 @@ void lblLevelPlate_MouseDown(Game& game, int index, int, int, double, double) {
     w.picLevel->SetVisible(false);
     ShowNote(game);
     w.lblNote->SetForeColour(platform::ClassicColour(kYellow));
-    SetClockCaption(game, "1800");
+    SetClockCaption(game, std::to_string(kClockStart));
     w.lblNote->SetCaption("Press start to begin");
     SetLevelNameCaption(game, LevelName(s.CurrentLevel));
 }

@@ -12,7 +12,7 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kLightCyan = 11;
+using platform::classic::kLightCyan;
 
 TilePlace PlaceOf(const platform::Surface& tile) { return PlaceOfTag(tile.Tag()); }
 

@@ -3,7 +3,6 @@
 // asked again afterwards.
 #include "game/panel.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "game/deal.h"
@@ -51,20 +50,12 @@ void DropSelection(Game& game) {
     game.state.TileSelected = 0;
 }
 
-bool AnyVisible(std::initializer_list<const platform::Control*> controls) {
-    for (const platform::Control* c : controls) {
-        if (c->Visible()) return true;
-    }
-    return false;
-}
-
 // The first rule that holds refuses the press, silently.
 bool Refused(Game& game, int index, int button) {
     const MainWindow& w = game.Main();
     const GameState& s = game.state;
-    if (AnyVisible({w.picEndThisGame, w.picHelp, w.picQuitGarvoks})) return true;
+    if (DialogIsUp(w)) return true;
     if (button == platform::kRightButton) return true;
-    if (AnyVisible({w.picNoMoves, w.picCongrat, w.picNewHigh})) return true;
     // The name box counts while it can be seen; a box left behind in a closed Top-10 screen
     // must not keep the panel dead through the games that follow.
     if (w.txtName->ShownOnScreen()) return true;
@@ -83,8 +74,8 @@ void Hint(Game& game) {
     ++s.HintCursor;
     if (s.HintCursor > s.MoveCount) s.HintCursor = 1;
     const auto k = static_cast<std::size_t>(s.HintCursor);
-    DrawTileFrame(game, s.MoveTileA[k], 14);
-    DrawTileFrame(game, s.MoveTileB[k], 14);
+    DrawTileFrame(game, s.MoveTileA[k], platform::classic::kYellow);
+    DrawTileFrame(game, s.MoveTileB[k], platform::classic::kYellow);
     s.HintShown = 1;
 }
 

@@ -48,4 +48,10 @@ void RestartCountdownIfPlaying(Game& game) {
     if (game.state.GameRunning == 1) game.Main().tmrMain->SetEnabled(true);
 }
 
+bool DialogIsUp(const MainWindow& w, Dialogs which) {
+    if (w.picNoMoves->Visible() || w.picCongrat->Visible() || w.picNewHigh->Visible()) return true;
+    if (which == Dialogs::kGameOver) return false;
+    return w.picEndThisGame->Visible() || w.picHelp->Visible() || w.picQuitGarvoks->Visible();
+}
+
 }  // namespace kestrune

@@ -16,7 +16,9 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kYellow = 14, kWhite = 15, kLightGreen = 10;
+using platform::classic::kLightGreen;
+using platform::classic::kWhite;
+using platform::classic::kYellow;
 
 // The pair is tile `index`, clicked second, and the selected tile. The undo entry keeps the
 // second tile as A and the first as B.
@@ -64,7 +66,7 @@ void GameWon(Game& game) {
     s.GameRunning = 0;
     w.picEnd->SetVisible(false);
     const std::int16_t score = ClockValue(game);
-    s.HighScoreMode = 0;
+    s.HighScoreMode = kShowWin;
     ShowHighScores(game, score);
 }
 
@@ -74,7 +76,7 @@ void picTile_MouseDown(Game& game, int index, int /*button*/, int /*shift*/, dou
                        double /*y*/) {
     MainWindow& w = game.Main();
     GameState& s = game.state;
-    if (w.picNoMoves->Visible() || w.picCongrat->Visible() || w.picNewHigh->Visible()) return;
+    if (DialogIsUp(w, Dialogs::kGameOver)) return;
     if (s.TileSelected == 1 && index == s.SelectedTile) {
         w.picTile[index]->ClearDrawings();
         s.TileSelected = 0;
@@ -123,7 +125,7 @@ void picTile_MouseMove(Game& game, int index, int /*button*/, int /*shift*/, dou
     MainWindow& w = game.Main();
     GameState& s = game.state;
     if (s.HoverHighlightOn == 0) return;
-    if (w.picNoMoves->Visible() || w.picCongrat->Visible() || w.picNewHigh->Visible()) return;
+    if (DialogIsUp(w, Dialogs::kGameOver)) return;
     if (s.PanelHoverShown == 1) {
         s.HoverPanelButton = -1;
         s.PanelHoverShown = 0;

@@ -6,6 +6,7 @@
 #include "game/deal.h"
 #include "game/tournament.h"
 #include "game/game.h"
+#include "rules/clock.h"
 #include "platform/colours.h"
 #include "rules/high_score_table.h"
 #include "game/screen_ops.h"
@@ -95,20 +96,20 @@ void ShowLevelTable(Game& game) {
     w.tmrFireLeft->SetEnabled(true);
     w.txtName->SetVisible(false);
     ShowTable(game);
-    SetClockCaption(game, "1800");
+    SetClockCaption(game, std::to_string(kClockStart));
 }
 
 }  // namespace
 
 void ShowHighScores(Game& game, std::int16_t score) {
     switch (game.state.HighScoreMode) {
-        case 0:
+        case kShowWin:
             GameWon(game, score);
             break;
-        case 1:
+        case kAskForName:
             AskForName(game);
             break;
-        case 2:
+        case kShowLevelTable:
             ShowLevelTable(game);
             break;
         default:
@@ -135,7 +136,7 @@ void lblTop10But_Click(Game& game) {
     MainWindow& w = game.Main();
     if (game.state.GameRunning == 1 || w.picTop10->Visible()) return;
     w.tmrFireLeft->SetEnabled(true);
-    game.state.HighScoreMode = 2;
+    game.state.HighScoreMode = kShowLevelTable;
     ShowHighScores(game, 0);
 }
 
@@ -145,14 +146,14 @@ void lblTop10Level_MouseDown(Game& game, int index, int, int, double, double) {
     // Only the table changes; Start still deals the chosen level.
     const std::int16_t kept = game.state.CurrentLevel;
     game.state.CurrentLevel = static_cast<std::int16_t>(index + 1);
-    game.state.HighScoreMode = 2;
+    game.state.HighScoreMode = kShowLevelTable;
     ShowHighScores(game, 0);
     game.state.CurrentLevel = kept;
 }
 
 void lblNewHighOk_Click(Game& game) {
     game.Main().picNewHigh->SetVisible(false);
-    game.state.HighScoreMode = 1;
+    game.state.HighScoreMode = kAskForName;
     ShowHighScores(game, 0);
 }
 
@@ -167,7 +168,7 @@ void txtName_KeyDown(Game& game, int keyCode, int) {
         s.LastPlayerName = text;
         WriteScoresFile(game);
         w.txtName->SetVisible(false);
-        s.HighScoreMode = 2;
+        s.HighScoreMode = kShowLevelTable;
         ShowHighScores(game, 0);
         ShowNote(game);
         SetNote(game, "");

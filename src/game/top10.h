@@ -5,6 +5,13 @@
 
 namespace kestrune {
 
+// What ShowHighScores does, kept in HighScoreMode.
+enum HighScoreModeValue : std::int16_t {
+    kShowWin = 0,         // a game was won: congratulations or the new-high dialog
+    kAskForName = 1,      // the new-high dialog's OK: the name box in the new row
+    kShowLevelTable = 2,  // a level's table from the Top-10 screen
+};
+
 class Game;
 
 // Runs the step that HighScoreMode names: 0 a game was won (score = the seconds left),

@@ -9,7 +9,10 @@ namespace kestrune {
 
 namespace {
 
-constexpr int kGrey = 8, kLightGreen = 10, kLightRed = 12, kWhite = 15;
+using platform::classic::kGrey;
+using platform::classic::kLightGreen;
+using platform::classic::kLightRed;
+using platform::classic::kWhite;
 constexpr int kRestingPanel = 0, kTournamentPanel = 6;
 
 void SetMode(Game& game, std::int16_t mode) {

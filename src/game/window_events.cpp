@@ -3,11 +3,12 @@
 
 #include "game/moves.h"
 #include "game/game.h"
+#include "platform/colours.h"
 
 namespace kestrune {
 
 namespace {
-constexpr int kWhite = 15;
+using platform::classic::kWhite;
 }
 
 void frmMain_Load(Game& game) { game.Main().picMain->Move(0, 0); }
