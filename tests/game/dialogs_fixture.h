@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/press_point.h"
 #include "game/moves.h"
 #include "game/tile_events.h"
 #include "game/game.h"
@@ -72,9 +73,14 @@ struct DialogsWorld {
         return {a, b};
     }
 
-    // A press and release at the middle of a control, through the event loop.
+    // A press and release where a player presses the control, through the event loop; on a
+    // control that has gone, where it was.
     void PressAt(const platform::Control& control, bool release) {
-        const auto r = t.game.Windows().ScreenRect(control);
+        if (const auto at = platform::PressPointOf(t.game.Windows(), control)) {
+            PressAtPoint(at->x, at->y, release);
+            return;
+        }
+        const auto r = t.game.Windows().ScreenRect(control, false);
         PressAtPoint(r.x + r.w / 2, r.y + r.h / 2, release);
     }
     void PressAtPoint(double x, double y, bool release) {

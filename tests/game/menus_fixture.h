@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_flow.h"
+#include "platform/press_point.h"
 #include "game/game.h"
 #include "platform/image.h"
 #include "game/loader.h"
@@ -62,17 +63,14 @@ struct MenusWorld {
 
     // A point of the control where hit-testing finds it.
     bool PointOn(const platform::Control& control, double& x, double& y) {
-        platform::WindowSystem& windows = t.platform.windows;
-        const auto r = windows.ScreenRect(control);
-        for (double fy : {0.5, 0.25, 0.75, 0.1, 0.9}) {
-            for (double fx : {0.5, 0.25, 0.75, 0.1, 0.9}) {
-                x = r.x + r.w * fx;
-                y = r.y + r.h * fy;
-                if (windows.HitTest(x, y) == &control) return true;
-            }
+        const auto at = platform::PressPointOf(t.platform.windows, control);
+        if (!at || !at->onControl) {
+            ADD_FAILURE() << control.DisplayName() << " can't be reached by the mouse";
+            return false;
         }
-        ADD_FAILURE() << control.DisplayName() << " can't be reached by the mouse";
-        return false;
+        x = at->x;
+        y = at->y;
+        return true;
     }
     void Inject(platform::InputEvent::Type type, double x, double y, int button = 0) {
         platform::InputEvent e;

@@ -10,6 +10,7 @@
 
 #include "game/deal.h"
 #include "game/game_flow.h"
+#include "platform/press_point.h"
 #include "game/tile_events.h"
 #include "game/tiles.h"
 #include "deal_solver.h"
@@ -109,22 +110,18 @@ class PlayTest : public ::testing::Test {
     // hit-testing finds that control, then one pass of the event loop.
     void ClickOn(const platform::Control& control, int button = platform::kLeftButton) {
         platform::WindowSystem& windows = t.platform.windows;
-        const auto r = windows.ScreenRect(control);
-        for (double fy : {0.5, 0.25, 0.75, 0.1, 0.9}) {
-            for (double fx : {0.5, 0.25, 0.75, 0.1, 0.9}) {
-                const double x = r.x + r.w * fx, y = r.y + r.h * fy;
-                if (windows.HitTest(x, y) != &control) continue;
-                platform::InputEvent press;
-                press.type = platform::InputEvent::Type::MouseDown;
-                press.x = x;
-                press.y = y;
-                press.button = button;
-                windows.Inject(press);
-                press.type = platform::InputEvent::Type::MouseUp;
-                windows.Inject(press);
-                windows.DoEvents();
-                return;
-            }
+        const auto at = platform::PressPointOf(windows, control);
+        if (at && at->onControl) {
+            platform::InputEvent press;
+            press.type = platform::InputEvent::Type::MouseDown;
+            press.x = at->x;
+            press.y = at->y;
+            press.button = button;
+            windows.Inject(press);
+            press.type = platform::InputEvent::Type::MouseUp;
+            windows.Inject(press);
+            windows.DoEvents();
+            return;
         }
         ADD_FAILURE() << control.DisplayName() << " can't be reached by the mouse";
     }

@@ -34,7 +34,7 @@ bool FullGame::Click(const platform::Control* control) {
     if (!problems_.empty()) return false;
     if (control == nullptr || !control->ShownOnScreen())
         return Fail((control ? control->DisplayName() : "a control") + " is not showing");
-    const auto at = PressPoint(session_.Windows(), *control);
+    const auto at = Reachable(session_.Windows(), *control);
     if (!at) return Fail(control->DisplayName() + " shows but no press can reach it");
     MainWindow& w = session_.TheGame().Main();
     if (control == w.lblEndThisGameYes && session_.TheGame().state.Resetting == 1)

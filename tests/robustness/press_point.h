@@ -1,18 +1,19 @@
-// Where a press reaches a control: tiles of upper layers lie over parts of lower free tiles, so
-// the middle of a control is not always its own.
+// The platform's press point, as whole pixels, for players that press only what they can reach.
 #pragma once
 
 #include <optional>
 #include <utility>
 
-#include "platform/window_system.h"
+#include "platform/press_point.h"
 
 namespace kestrune::testing {
 
-// The whole pixel nearest the middle of the control's rectangle (the middle itself, or one of
-// every other pixel) at which hit-testing gives the control itself; none when nothing of it
-// can be pressed.
-std::optional<std::pair<int, int>> PressPoint(const platform::WindowSystem& windows,
-                                              const platform::Control& control);
+// The pixel where a press reaches the control itself; none when nothing of it can be pressed.
+inline std::optional<std::pair<int, int>> Reachable(const platform::WindowSystem& windows,
+                                                    const platform::Control& control) {
+    const auto at = platform::PressPointOf(windows, control);
+    if (!at || !at->onControl) return std::nullopt;
+    return std::pair{static_cast<int>(at->x), static_cast<int>(at->y)};
+}
 
 }  // namespace kestrune::testing

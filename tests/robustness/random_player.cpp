@@ -179,7 +179,7 @@ bool RandomPlayer::TakeAPair() {
             return false;
         }
         // Where the tile itself takes the press: upper tiles may lie over its middle.
-        const auto at = PressPoint(driver_.Windows(), *w.picTile[static_cast<std::size_t>(tile)]);
+        const auto at = Reachable(driver_.Windows(), *w.picTile[static_cast<std::size_t>(tile)]);
         if (!at) return PressSomething();
         if (!ClickAt(at->first, at->second)) return false;
         if (game_.state.GameRunning != 1) break;
@@ -263,7 +263,7 @@ platform::Control* RandomPlayer::WayBack() {
         {w.picLevel, w.lblLevelPlate[static_cast<std::size_t>(Uniform(0, 11))]}};
     for (const auto& [screen, way] : ways) {
         if (!screen->Visible() || !way->ShownOnScreen()) continue;
-        if (PressPoint(driver_.Windows(), *way)) return way;
+        if (Reachable(driver_.Windows(), *way)) return way;
     }
     if (w.picTop10->Visible() && game_.state.GameRunning != 1) return w.lblStartBut;
     return nullptr;
@@ -320,7 +320,7 @@ bool RandomPlayer::Quit() {
     MainWindow& w = game_.Main();
     for (int tries = 0; tries < 200 && !driver_.Ended(); ++tries) {
         const auto clickOn = [&](platform::Control* c) {
-            const auto at = PressPoint(driver_.Windows(), *c);
+            const auto at = Reachable(driver_.Windows(), *c);
             if (!at) return Send("wait 500");
             buttonDown_ = false;
             return Send("clickat " + std::to_string(at->first) + " " + std::to_string(at->second));

@@ -9,6 +9,7 @@
 #include "controls_lookup.h"
 #include "key_codes.h"
 #include "names.h"
+#include "platform/press_point.h"
 #include "platform/image.h"
 #include "game/startup.h"
 #include "state_fields.h"
@@ -213,31 +214,13 @@ std::optional<std::pair<double, double>> Driver::CentreOf(std::string_view contr
         *error = "no control named " + std::string(control);
         return std::nullopt;
     }
-    const auto r = windows_.ScreenRect(*c);
-    if (!c->ShownOnScreen() || r.Empty()) {
+    // Where nothing of it can be pressed, the middle all the same.
+    const auto at = platform::PressPointOf(windows_, *c);
+    if (!at) {
         *error = std::string(control) + " is not showing";
         return std::nullopt;
     }
-    // A real pointer sits on a whole pixel; keep it inside a sliver of a control.
-    double x = std::floor(r.x + r.w / 2), y = std::floor(r.y + r.h / 2);
-    if (x < r.x) x = r.x + r.w / 2;
-    if (y < r.y) y = r.y + r.h / 2;
-    // Where another control lies over the centre (a tile of a higher layer, say), take the
-    // nearest pixel that shows this one, as a player would; when none does, the centre.
-    if (windows_.HitTest(x, y) != c) {
-        double best = -1;
-        for (double py = std::ceil(r.y); py < r.y + r.h; ++py) {
-            for (double px = std::ceil(r.x); px < r.x + r.w; ++px) {
-                const double d = (px - x) * (px - x) + (py - y) * (py - y);
-                if ((best < 0 || d < best) && windows_.HitTest(px, py) == c) {
-                    best = d;
-                    x = px;
-                    y = py;
-                }
-            }
-        }
-    }
-    return std::pair{x, y};
+    return std::pair{at->x, at->y};
 }
 
 Lines Driver::PressControl(const Words& args, bool alsoRelease) {
