@@ -28,13 +28,6 @@ std::string ProgramFolder(const char* argv0) {
     return self.parent_path().string();
 }
 
-kestrune::LocalDate Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_mday, local.tm_mon + 1};
-}
-
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
@@ -54,16 +47,7 @@ int main(int /*argc*/, char** argv) {
 
     if (auto icon = Game::BuiltinPicture("icon"); !icon.Empty()) backend->SetIcon(*icon.image);
 
-    Services services;
-    services.windows = &windows;
-    services.desktop = &desktop;
-    services.sound = &sound;
-    services.music = &music;
-    services.kit = &kit;
-    services.programFolder = ProgramFolder(argv[0]);
-    services.today = Today;
-
-    Game game(services);
+    Game game(MakeServices(windows, desktop, sound, music, kit, ProgramFolder(argv[0])));
     Main(game);
     windows.Run();
     // A track that ends now must not reach a game that is gone.

@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <ctime>
 #include <map>
 #include <mutex>
 
@@ -56,6 +57,28 @@ SplashWindow& Game::Splash() {
     WireSplashWindow(*this);
     if (window.Load) window.Load();
     return splash_;
+}
+
+LocalDate LocalToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mday, local.tm_mon + 1};
+}
+
+Services MakeServices(platform::WindowSystem& windows, platform::Desktop& desktop,
+                      platform::SoundPlayer& sound, platform::MusicDevice& music,
+                      platform::DisplayKit& kit, std::string programFolder,
+                      std::function<LocalDate()> today) {
+    Services s;
+    s.windows = &windows;
+    s.desktop = &desktop;
+    s.sound = &sound;
+    s.music = &music;
+    s.kit = &kit;
+    s.programFolder = std::move(programFolder);
+    s.today = std::move(today);
+    return s;
 }
 
 }  // namespace kestrune

@@ -27,6 +27,16 @@ struct Services {
     std::function<LocalDate()> today;
 };
 
+// Today's date on the local clock.
+LocalDate LocalToday();
+
+// The one way to gather the platform's parts into Services: the program, the driver and the
+// tests all set up a game through it.
+Services MakeServices(platform::WindowSystem& windows, platform::Desktop& desktop,
+                      platform::SoundPlayer& sound, platform::MusicDevice& music,
+                      platform::DisplayKit& kit, std::string programFolder,
+                      std::function<LocalDate()> today = LocalToday);
+
 struct SplashWindow {
     platform::Window* frmSplash = nullptr;
     platform::Surface* picSplash = nullptr;

@@ -99,15 +99,8 @@ class RealAudioSession : public Session {
 
   private:
     Services MakeServices(const std::string& folder) {
-        Services s;
-        s.windows = &windows_;
-        s.desktop = &desktop_;
-        s.sound = &sound_;
-        s.music = &music_;
-        s.kit = &kit_;
-        s.programFolder = folder;
-        s.today = [] { return LocalDate{12, 6}; };
-        return s;
+        return kestrune::MakeServices(windows_, desktop_, sound_, music_, kit_, folder,
+                                      [] { return LocalDate{12, 6}; });
     }
 
     platform::HeadlessBackend backend_;

@@ -17,15 +17,8 @@ struct TestPlatform {
         : windows(backend, dpi), desktop(dpi, bitsPerPixel), kit(true, bitsPerPixel), folder(std::move(folder)) {}
 
     Services MakeServices() {
-        Services s;
-        s.windows = &windows;
-        s.desktop = &desktop;
-        s.sound = &sound;
-        s.music = &music;
-        s.kit = &kit;
-        s.programFolder = folder;
-        s.today = [this] { return date; };
-        return s;
+        return kestrune::MakeServices(windows, desktop, sound, music, kit, folder,
+                                      [this] { return date; });
     }
 
     platform::HeadlessBackend backend;

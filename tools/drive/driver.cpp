@@ -69,13 +69,6 @@ bool Point(std::string_view xs, std::string_view ys, double* x, double* y) {
     return true;
 }
 
-LocalDate Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return LocalDate{local.tm_mday, local.tm_mon + 1};
-}
-
 void AppendAndClear(Lines& out, std::vector<std::string>& log) {
     out.insert(out.end(), log.begin(), log.end());
     log.clear();
@@ -98,15 +91,7 @@ Driver::Driver(const Options& options)
 Driver::~Driver() = default;
 
 Services Driver::MakeServices() {
-    Services s;
-    s.windows = &windows_;
-    s.desktop = &desktop_;
-    s.sound = &sound_;
-    s.music = &music_;
-    s.kit = &kit_;
-    s.programFolder = folder_;
-    s.today = &Today;
-    return s;
+    return kestrune::MakeServices(windows_, desktop_, sound_, music_, kit_, folder_);
 }
 
 void Driver::Start() {
