@@ -3,6 +3,9 @@
 # (script.txt) and the checksums of its output and frames (frames.sha256). The frame check
 # replays the script and compares. scripts/record-frames.sh runs this after a change that is
 # meant to alter the pictures, the deal or the driver's output.
+# The timed game must be won to reach the new-high name entry: the search for a way through
+# the deal tries RECORD_TRIES times (default 500); when a change of the deal leaves it without
+# one, RECORD_LEVEL picks another layout (a chooser plate from 0; default 5, "Garden").
 # Usage: record.sh DRIVER
 set -euo pipefail
 driver="$1"
