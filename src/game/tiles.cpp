@@ -12,13 +12,8 @@ void AssignTileFaces(Game& game) {
     GameState& s = game.state;
     // Four tiles share most faces: cut each cell from the strip once.
     std::array<platform::Picture, 42> cells;
-    int f = 0;
-    bool secondPass = false;
     for (int i = 1; i <= kTileCount; ++i) {
-        ++f;
-        if (secondPass && f == 32) f = 36;
-        if (secondPass && f == 39) f = 1;
-
+        const int f = FaceOfTile(i);
         platform::Surface& tile = *w.picTile[i];
         tile.SetBorder(true);
         platform::Picture& cell = cells[f - 1];
@@ -34,10 +29,6 @@ void AssignTileFaces(Game& game) {
             tile.SetTag(KindText(MatchKindOfFace(f)) + "00000");
         }
 
-        if (f == 42) {
-            f = 0;
-            secondPass = true;
-        }
         s.DealOrder[i] = static_cast<std::int16_t>(i);
     }
 }
