@@ -1,11 +1,11 @@
 // The main window is laid out for 96 dpi. At 120 dpi its twips came out 1.25 times larger in
 // pixels; the relayout shrinks them back. Any other size is refused.
-#include <array>
 #include <string>
 
 #include "game/game.h"
 #include "game/desktop.h"
 #include "game/guarded.h"
+#include "game/main_window_design.h"
 #include "game/shutdown.h"
 #include "game/startup.h"
 
@@ -32,28 +32,20 @@ void ShrinkControl(platform::Control& c) {
     Guarded([&] { c.SetProperty("FontSize", 9.6); });
 }
 
-// The surfaces that neither their pictures nor the loader place, at their 96-dpi pixels.
+// The surfaces that neither their pictures nor the loader place go back to their design
+// places, the 96-dpi pixels of the window's table; one sized by its picture keeps that size.
 void PlaceFixedSurfaces(MainWindow& w) {
-    struct Place {
-        platform::Surface* surface;
-        double left, top, width, height;  // < 0: set by the picture
-    };
-    const std::array<Place, 7> places = {{
-        {w.picProgress, 161, 444, 305, 20},
-        {w.picEnd, 156, 404, -1, -1},
-        {w.picFireLeft, 20, 5, 56, 71},
-        {w.picFireRight, 424, 5, 56, 71},
-        {w.picPanel, 14, 406, -1, -1},
-        {w.picHelp, 12, 12, 616, 384},
-        {w.picBlankBoard, 12, 12, 616, 384},
-    }};
-    for (const Place& p : places) {
+    platform::Surface* const surfaces[] = {w.picProgress, w.picEnd,  w.picFireLeft,  w.picFireRight,
+                                           w.picPanel,    w.picHelp, w.picBlankBoard};
+    for (platform::Surface* surface : surfaces) {
         Guarded([&] {
-            platform::Surface& s = Must(p.surface);
-            s.SetLeft(p.left);
-            s.SetTop(p.top);
-            if (p.width >= 0) s.SetWidth(p.width);
-            if (p.height >= 0) s.SetHeight(p.height);
+            platform::Surface& s = Must(surface);
+            const platform::ControlDesign& row = Must(MainWindowDesignRow(s.Name()));
+            s.SetLeft(row.left);
+            s.SetTop(row.top);
+            if (row.autoSize) return;
+            s.SetWidth(row.width);
+            s.SetHeight(row.height);
         });
     }
 }

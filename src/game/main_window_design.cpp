@@ -412,4 +412,11 @@ std::span<const platform::ControlDesign> MainWindowDesign() {
     return design;
 }
 
+const platform::ControlDesign* MainWindowDesignRow(std::string_view name, int index) {
+    for (const platform::ControlDesign& row : MainWindowDesign()) {
+        if (row.name == name && row.index == index) return &row;
+    }
+    return nullptr;
+}
+
 }  // namespace kestrune
