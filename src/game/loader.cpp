@@ -11,6 +11,7 @@
 #include "platform/image.h"
 #include "game/data_files.h"
 #include "game/guarded.h"
+#include "game/main_window_design.h"
 #include "game/picture_files.h"
 
 namespace kestrune {
@@ -36,18 +37,22 @@ void PlaceSwitchMarker(platform::Shape* marker, const Pair& labels, std::int16_t
     });
 }
 
+// The screens and dialogs at their places in the window's design table, in pixels whatever the
+// desktop's dpi made of its twips.
+const platform::ControlDesign& DesignOf(const Control& c) { return Must(MainWindowDesignRow(c.Name())); }
+
 void PlaceScreens(MainWindow& w) {
     Control* const screens[] = {w.picHelp, w.picBoard, w.picBlankBoard, w.picLevel, w.picTop10};
     for (Control* c : screens) {
         Guarded([&] {
-            Must(c).SetLeft(12);
-            Must(c).SetTop(12);
+            Must(c).SetLeft(DesignOf(*c).left);
+            Must(c).SetTop(DesignOf(*c).top);
         });
     }
     Control* const dialogs[] = {w.picQuitGarvoks, w.picEndThisGame, w.picCongrat, w.picNewHigh,
                                 w.picNoMoves};
-    for (Control* c : dialogs) Guarded([&] { Must(c).SetLeft(212); });
-    for (Control* c : dialogs) Guarded([&] { Must(c).SetTop(139); });
+    for (Control* c : dialogs) Guarded([&] { Must(c).SetLeft(DesignOf(Must(c)).left); });
+    for (Control* c : dialogs) Guarded([&] { Must(c).SetTop(DesignOf(Must(c)).top); });
 }
 
 void PlaceSetupMarkers(Game& game) {
