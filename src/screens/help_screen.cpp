@@ -11,6 +11,7 @@
 #include "screens/screen_ops.h"
 #include "screens/top10.h"
 #include "startup/picture_files.h"
+#include "startup/picture_sizes.h"
 #include "startup/sound.h"
 
 namespace kestrune {
@@ -20,7 +21,7 @@ namespace {
 constexpr std::array<int, 5> kPageOfTab = {1, 2, 3, 5, 4};
 
 void LoadPage(Game& game, int page) {
-    if (auto picture = platform::LoadPicture(HelpPageFile(game, page))) {
+    if (auto picture = LoadPictureFor("picHelp", HelpPageFile(game, page))) {
         game.Main().picHelp->SetPicture(std::move(*picture));
     }
 }

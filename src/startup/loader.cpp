@@ -8,24 +8,24 @@
 #include "board/tiles.h"
 #include "board/tournament.h"
 #include "game/game.h"
-#include "platform/image.h"
 #include "startup/data_files.h"
 #include "startup/guarded.h"
 #include "startup/picture_files.h"
+#include "startup/picture_sizes.h"
 
 namespace kestrune {
 namespace {
 
 using platform::Control;
-using platform::LoadPicture;
 
-// A file that is missing or can't be decoded leaves the control with the picture it had.
+// A file that is missing, can't be decoded or has the wrong size leaves the control with the
+// picture it had.
 void LoadInto(platform::Surface& surface, const std::string& path) {
-    if (auto picture = LoadPicture(path)) surface.SetPicture(std::move(*picture));
+    if (auto picture = LoadPictureFor(surface.Name(), path)) surface.SetPicture(std::move(*picture));
 }
 
 void LoadStrip(platform::PictureClip& clip, const std::string& path) {
-    if (auto picture = LoadPicture(path)) clip.SetStrip(std::move(*picture));
+    if (auto picture = LoadPictureFor(clip.Name(), path)) clip.SetStrip(std::move(*picture));
 }
 
 template <class Array>
