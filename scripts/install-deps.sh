@@ -9,7 +9,7 @@ PACKAGES=(
     libcairo2-dev libimagequant-dev libpng-dev
     fonts-dejavu-core timgm6mb-soundfont
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xfonts-base imagemagick
+    xvfb xauth x11-utils xfonts-base imagemagick xdotool
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     PACKAGES+=(clang libclang-rt-14-dev)

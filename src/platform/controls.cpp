@@ -707,10 +707,14 @@ void Window::ChangeState(WindowState s) {
     if (s == state_) return;
     const WindowState before = state_;
     state_ = s;
-    if (s == WindowState::Minimised) system_.GetBackend().MinimiseWindow();
     if (before == WindowState::Minimised) RepaintAll();
     if (Resize) Resize();
     Changed();
+}
+
+void Window::Minimize() {
+    if (state_ == WindowState::Minimised) return;
+    if (system_.GetBackend().MinimiseWindow()) ChangeState(WindowState::Minimised);
 }
 
 void Window::RepaintAll() {

@@ -374,7 +374,9 @@ public:
 
     // The window system changed the size state: Resize runs inside.
     void ChangeState(WindowState s);
-    void Minimize() { ChangeState(WindowState::Minimised); }
+    // The program's own minimise: the state follows what the desktop really did, and Resize
+    // runs inside only when the window went away.
+    void Minimize();
 
     // Twips per pixel of the window's desktop (15 at 96 dpi, 12 at 120).
     double TwipsPerPixel() const;

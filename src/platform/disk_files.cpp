@@ -93,7 +93,8 @@ bool CopyRange(int in, int out, off_t from, off_t end) {
             const auto want = static_cast<std::size_t>(std::min<off_t>(kChunkBytes, hole - at));
             const ssize_t n = ::pread(in, chunk.data(), want, at);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0 || !WriteAt(out, chunk.data(), static_cast<std::size_t>(n), at)) return false;
+            if (n <= 0 || !WriteAt(out, chunk.data(), static_cast<std::size_t>(n), at))
+                return false;
             at += n;
         }
     }
@@ -158,9 +159,8 @@ pid_t TemporaryPid(const std::string& name, const std::string& file) {
         return 0;
     const std::string digits =
         name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
+    if (digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return 0;
     return static_cast<pid_t>(std::stol(digits));
 }
@@ -242,11 +242,10 @@ bool WriteFileStart(const std::string& path, const FileBytes& record) {
         return WriteInPlace(old.Get(), record);
     }
     const auto recordEnd = static_cast<off_t>(record.size());
-    const bool written =
-        WriteAt(out.Get(), record.data(), record.size(), 0) &&
-        (!existed || st.st_size <= recordEnd ||
-         CopyRange(old.Get(), out.Get(), recordEnd, st.st_size)) &&
-        ::fsync(out.Get()) == 0 && out.Close();
+    const bool written = WriteAt(out.Get(), record.data(), record.size(), 0) &&
+                         (!existed || st.st_size <= recordEnd ||
+                          CopyRange(old.Get(), out.Get(), recordEnd, st.st_size)) &&
+                         ::fsync(out.Get()) == 0 && out.Close();
     if (!written || ::rename(temp.c_str(), target->c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;

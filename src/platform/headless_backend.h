@@ -20,7 +20,9 @@ public:
     void GatherInput(std::vector<InputEvent>&, int) override {}
     void Present(const Image&) override { ++presents_; }
     void Wake() override {}
-    void MinimiseWindow() override {}
+    bool MinimiseWindow() override { return minimises_; }
+    // As on a desktop whose window manager doesn't minimise, or where none runs.
+    void SetMinimises(bool on) { minimises_ = on; }
     void ShowMessageBox(const std::string& title, const std::string& text) override {
         messages_.push_back(title + ": " + text);
     }
@@ -34,6 +36,7 @@ private:
     std::uint64_t now_;
     std::vector<std::string> messages_;
     int presents_ = 0;
+    bool minimises_ = true;
     std::string title_;
 };
 

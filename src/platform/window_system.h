@@ -36,7 +36,9 @@ public:
     virtual void Present(const Image& frame) = 0;
     // Callable from any thread: ends a wait in GatherInput.
     virtual void Wake() = 0;
-    virtual void MinimiseWindow() {}
+    // Asks the desktop to minimise the window; true only when it really went away (a desktop
+    // without a window manager, or one that won't, leaves it where it is).
+    virtual bool MinimiseWindow() { return true; }
     virtual void ShowMessageBox(const std::string& title, const std::string& text) = 0;
     virtual void SetTitle(const std::string&) {}
     virtual void SetIcon(const Image&) {}

@@ -163,7 +163,8 @@ void lblSetupOK_MouseDown(Game& game, int, int, double, double) {
         platform::Surface& board = Must(game.Main().picBoard);
         if (s.BackgroundNo == kNoBackground) {
             board.ClearPicture();
-        } else if (auto picture = LoadPictureFor("picBoard", BackgroundFile(game, s.BackgroundNo))) {
+        } else if (auto picture =
+                       LoadPictureFor("picBoard", BackgroundFile(game, s.BackgroundNo))) {
             board.SetPicture(std::move(*picture));
         }
     });

@@ -21,7 +21,8 @@ using platform::Control;
 // A file that is missing, can't be decoded or has the wrong size leaves the control with the
 // picture it had.
 void LoadInto(platform::Surface& surface, const std::string& path) {
-    if (auto picture = LoadPictureFor(surface.Name(), path)) surface.SetPicture(std::move(*picture));
+    if (auto picture = LoadPictureFor(surface.Name(), path))
+        surface.SetPicture(std::move(*picture));
 }
 
 void LoadStrip(platform::PictureClip& clip, const std::string& path) {

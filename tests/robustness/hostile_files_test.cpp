@@ -104,8 +104,8 @@ std::string Tables(const GameState& s) {
     return out;
 }
 
-const DataFile kSettingsFile = {"CONFIG.DAT",      12,           NewSettings,
-                                WriteSettingsFile, ReadSettingsFile, Settings};
+const DataFile kSettingsFile = {"CONFIG.DAT",     12,      NewSettings, WriteSettingsFile,
+                                ReadSettingsFile, Settings};
 const DataFile kScoresFile = {"SCORES.DAT",    2340,           NewTables,
                               WriteScoresFile, ReadScoresFile, Tables};
 const DataFile kDataFiles[] = {kSettingsFile, kScoresFile};
@@ -176,14 +176,22 @@ std::string ThingName(Thing t) {
     return t == Thing::Fifo ? "Fifo" : t == Thing::Folder ? "Folder" : "Device";
 }
 
-void PrintTo(const ThingCase& c, std::ostream* out) { *out << c.file.name << " " << ThingName(c.thing); }
+void PrintTo(const ThingCase& c, std::ostream* out) {
+    *out << c.file.name << " " << ThingName(c.thing);
+}
 
 void MakeThing(const std::string& path, Thing thing) {
     switch (thing) {
-        case Thing::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); break;
-        case Thing::Folder: ASSERT_TRUE(fs::create_directory(path)); break;
+        case Thing::Fifo:
+            ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+            break;
+        case Thing::Folder:
+            ASSERT_TRUE(fs::create_directory(path));
+            break;
         // A device that gives bytes without end.
-        case Thing::Device: fs::create_symlink("/dev/urandom", path); break;
+        case Thing::Device:
+            fs::create_symlink("/dev/urandom", path);
+            break;
     }
 }
 
@@ -191,9 +199,12 @@ bool StillThere(const std::string& path, Thing thing) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return false;
     switch (thing) {
-        case Thing::Fifo: return S_ISFIFO(st.st_mode);
-        case Thing::Folder: return S_ISDIR(st.st_mode) && fs::is_empty(path);
-        case Thing::Device: return S_ISCHR(st.st_mode) && fs::is_symlink(path);
+        case Thing::Fifo:
+            return S_ISFIFO(st.st_mode);
+        case Thing::Folder:
+            return S_ISDIR(st.st_mode) && fs::is_empty(path);
+        case Thing::Device:
+            return S_ISCHR(st.st_mode) && fs::is_symlink(path);
     }
     return false;
 }
@@ -557,9 +568,8 @@ TEST_P(FileSizeLimit, TheSaveFailsAndTheGameGoesOn) {
 }
 
 const LimitCase kLimits[] = {
-    {kSettingsFile, 0}, {kSettingsFile, 1},    {kSettingsFile, 11},
-    {kScoresFile, 0},   {kScoresFile, 12},     {kScoresFile, 1170},
-    {kScoresFile, 2339},
+    {kSettingsFile, 0}, {kSettingsFile, 1},  {kSettingsFile, 11}, {kScoresFile, 0},
+    {kScoresFile, 12},  {kScoresFile, 1170}, {kScoresFile, 2339},
 };
 
 INSTANTIATE_TEST_SUITE_P(DataFiles, FileSizeLimit, ::testing::ValuesIn(kLimits),
@@ -580,8 +590,8 @@ bool LimitAddressSpace(std::uintmax_t extraBytes) {
     std::uintmax_t pages = 0;
     if (!(statm >> pages)) return false;
     rlimit limit{};
-    limit.rlim_cur = limit.rlim_max =
-        static_cast<rlim_t>(pages * static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE)) + extraBytes);
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(
+        pages * static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE)) + extraBytes);
     return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 

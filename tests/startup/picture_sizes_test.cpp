@@ -29,22 +29,14 @@ struct Role {
 };
 
 const Role kStartRoles[] = {
-    {"INT1.DAT", "picMain", 32, 640, 480},
-    {"BK1.DAT", "picBoard", 32, 616, 384},
-    {"BK1-8.DAT", "picBoard", 8, 616, 384},
-    {"INT5.DAT", "picEnd", 32, 75, 32},
-    {"INT6.DAT", "picEndThisGame", 32, 216, 110},
-    {"INT7.DAT", "picQuitGarvoks", 32, 216, 110},
-    {"INT8.DAT", "picCongrat", 32, 216, 110},
-    {"INT9.DAT", "picNewHigh", 32, 216, 110},
-    {"INT10.DAT", "picNoMoves", 32, 216, 110},
-    {"INT11.DAT", "picSetup", 32, 350, 384},
-    {"INT12.DAT", "picLevel", 32, 616, 384},
-    {"INT13.DAT", "picTop10", 32, 616, 384},
-    {"H1.DAT", "picHelp", 32, 616, 384},
-    {"TS1.DAT", "PicClip", 32, 9 * 48, 5 * 52},
-    {"TS1-8.DAT", "PicClip", 8, 9 * 48, 5 * 52},
-    {"INT2.DAT", "clpPanels", 32, 8 * 132, 60},
+    {"INT1.DAT", "picMain", 32, 640, 480},        {"BK1.DAT", "picBoard", 32, 616, 384},
+    {"BK1-8.DAT", "picBoard", 8, 616, 384},       {"INT5.DAT", "picEnd", 32, 75, 32},
+    {"INT6.DAT", "picEndThisGame", 32, 216, 110}, {"INT7.DAT", "picQuitGarvoks", 32, 216, 110},
+    {"INT8.DAT", "picCongrat", 32, 216, 110},     {"INT9.DAT", "picNewHigh", 32, 216, 110},
+    {"INT10.DAT", "picNoMoves", 32, 216, 110},    {"INT11.DAT", "picSetup", 32, 350, 384},
+    {"INT12.DAT", "picLevel", 32, 616, 384},      {"INT13.DAT", "picTop10", 32, 616, 384},
+    {"H1.DAT", "picHelp", 32, 616, 384},          {"TS1.DAT", "PicClip", 32, 9 * 48, 5 * 52},
+    {"TS1-8.DAT", "PicClip", 8, 9 * 48, 5 * 52},  {"INT2.DAT", "clpPanels", 32, 8 * 132, 60},
     {"INT4.DAT", "clpTorchesL", 32, 6 * 56, 71},
 };
 
@@ -91,8 +83,7 @@ TEST(PictureSizes, TheBuiltInPicturesHaveTheirRolesSizes) {
     for (const PictureRole& role : PictureRoles()) {
         const platform::ImagePtr image = ImageOf(*g, std::string(role.control));
         ASSERT_NE(image, nullptr) << role.control;
-        EXPECT_EQ(Size(image->width, image->height), Size(role.width, role.height))
-            << role.control;
+        EXPECT_EQ(Size(image->width, image->height), Size(role.width, role.height)) << role.control;
     }
 }
 

@@ -37,6 +37,9 @@ std::string DesktopDrivers() {
     return drivers;
 }
 
+// How long a window manager has to minimise the window before the game takes it as refused.
+constexpr Uint64 kMinimiseAnswerMs = 400;
+
 InputEvent Simple(InputEvent::Type type) {
     InputEvent e;
     e.type = type;
@@ -146,11 +149,14 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                // A window manager without the desktop hints only unmaps and maps the window.
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     out.push_back(Simple(InputEvent::Type::Minimised));
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
                     out.push_back(Simple(InputEvent::Type::Restored));
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -255,7 +261,19 @@ void SdlBackend::Wake() {
     SDL_PushEvent(&event);
 }
 
-void SdlBackend::MinimiseWindow() { SDL_MinimizeWindow(window_); }
+bool SdlBackend::MinimiseWindow() {
+    SDL_MinimizeWindow(window_);
+    // Only a window that went away counts: without a window manager, or with one that won't,
+    // nothing happens and nothing says so. One that does answers within a few frames.
+    const Uint64 until = SDL_GetTicks64() + kMinimiseAnswerMs;
+    do {
+        SDL_PumpEvents();
+        if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
+            return true;
+        SDL_Delay(5);
+    } while (SDL_GetTicks64() < until);
+    return false;
+}
 
 void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text) {
     // Style 0 of the window system: an OK button and no icon. Without a message box (an X

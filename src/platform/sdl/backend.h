@@ -26,7 +26,7 @@ class SdlBackend : public Backend {
     void GatherInput(std::vector<InputEvent>& out, int waitMs) override;
     void Present(const Image& frame) override;
     void Wake() override;
-    void MinimiseWindow() override;
+    bool MinimiseWindow() override;
     void ShowMessageBox(const std::string& title, const std::string& text) override;
     void SetTitle(const std::string& title) override;
     void SetIcon(const Image& icon) override;
