@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "robustness/saved_values.h"
 #include "startup/data_files.h"
 #include "startup/picture_sizes.h"
 #include "support/test_game.h"
@@ -87,21 +88,6 @@ void NewTables(GameState& s) {
         s.HighScores[level].Scores[0] = static_cast<std::int16_t>(1000 + level);
         s.HighScores[level].Dates[0] = "DEC 27";
     }
-}
-
-std::string Settings(const GameState& s) {
-    return std::to_string(s.TileSetNo) + " " + std::to_string(s.BackgroundNo) + " " +
-           std::to_string(s.SoundEffectsOn) + " " + std::to_string(s.HoverHighlightOn) + " " +
-           std::to_string(s.MovesLeftOn) + " " + std::to_string(s.MusicOn);
-}
-
-std::string Tables(const GameState& s) {
-    std::string out;
-    for (const HighScoreTable& t : s.HighScores) {
-        for (std::size_t r = 0; r < 10; ++r)
-            out += t.Names[r] + std::to_string(t.Scores[r]) + t.Dates[r] + "|";
-    }
-    return out;
 }
 
 const DataFile kSettingsFile = {"CONFIG.DAT",     12,      NewSettings, WriteSettingsFile,

@@ -40,22 +40,18 @@ const Role kStartRoles[] = {
     {"INT4.DAT", "clpTorchesL", 32, 6 * 56, 71},
 };
 
-std::string SourceOf(Game& game, const std::string& control) {
+// The picture a surface shows or a strip holds.
+const platform::Picture* PictureOf(Game& game, const std::string& control) {
     const platform::Control* c = game.Main().frmMain->Find(control);
-    if (const auto* strip = dynamic_cast<const platform::PictureClip*>(c))
-        return strip->Strip().source;
+    if (const auto* strip = dynamic_cast<const platform::PictureClip*>(c)) return &strip->Strip();
     if (const auto* surface = dynamic_cast<const platform::Surface*>(c))
-        return surface->GetPicture().source;
-    return "";
+        return &surface->GetPicture();
+    return nullptr;
 }
 
-platform::ImagePtr ImageOf(Game& game, const std::string& control) {
-    const platform::Control* c = game.Main().frmMain->Find(control);
-    if (const auto* strip = dynamic_cast<const platform::PictureClip*>(c))
-        return strip->Strip().image;
-    if (const auto* surface = dynamic_cast<const platform::Surface*>(c))
-        return surface->GetPicture().image;
-    return nullptr;
+std::string SourceOf(Game& game, const std::string& control) {
+    const platform::Picture* picture = PictureOf(game, control);
+    return picture != nullptr ? picture->source : "";
 }
 
 void WritePicture(const std::string& path, int width, int height) {
@@ -81,8 +77,9 @@ TEST(PictureSizes, TheTableFixesEachRoleAsTheDesignDoes) {
 TEST(PictureSizes, TheBuiltInPicturesHaveTheirRolesSizes) {
     FolderGame g;
     for (const PictureRole& role : PictureRoles()) {
-        const platform::ImagePtr image = ImageOf(*g, std::string(role.control));
-        ASSERT_NE(image, nullptr) << role.control;
+        const platform::Picture* picture = PictureOf(*g, std::string(role.control));
+        ASSERT_TRUE(picture != nullptr && picture->image != nullptr) << role.control;
+        const platform::ImagePtr& image = picture->image;
         EXPECT_EQ(Size(image->width, image->height), Size(role.width, role.height)) << role.control;
     }
 }
