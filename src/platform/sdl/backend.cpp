@@ -149,14 +149,11 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                // A window manager without the desktop hints only unmaps and maps the window.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
                     out.push_back(Simple(InputEvent::Type::Minimised));
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN:
                     out.push_back(Simple(InputEvent::Type::Restored));
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
@@ -268,8 +265,7 @@ bool SdlBackend::MinimiseWindow() {
     const Uint64 until = SDL_GetTicks64() + kMinimiseAnswerMs;
     do {
         SDL_PumpEvents();
-        if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0)
-            return true;
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return true;
         SDL_Delay(5);
     } while (SDL_GetTicks64() < until);
     return false;
