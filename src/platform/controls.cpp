@@ -46,8 +46,9 @@ void Control::Invalidate() {
         window_->Changed();
         return;
     }
-    // Only what lies on screen changes; the area is repainted from the whole tree.
-    if (window_->IsShown()) window_->System().Damage(window_->System().ScreenRect(*this));
+    // Only what lies on screen changes; the area is repainted from the whole tree. A control
+    // that is hidden, or inside a hidden container, changes nothing a player sees.
+    if (ShownOnScreen()) window_->System().Damage(window_->System().ScreenRect(*this));
 }
 
 namespace {
