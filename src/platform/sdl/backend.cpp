@@ -83,8 +83,6 @@ bool SdlBackend::Open(const std::string& title, std::string& whyNot) {
         whyNot = SDL_GetError();
         return false;
     }
-    // Black until the first frame arrives.
-    shown_ = Image(WindowSystem::kFrameWidth, WindowSystem::kFrameHeight);
     if (SDL_GetWindowSurface(window_) == nullptr) {
         whyNot = std::string("no way to draw in it (") + SDL_GetError() + ")";
         return false;
@@ -116,6 +114,11 @@ void SdlBackend::GatherInput(std::vector<InputEvent>& out, int waitMs) {
         Translate(event, out);
         got = SDL_PollEvent(&event);
     }
+    // The window lost its picture: the whole frame comes again with the next present.
+    if (frameLost_ && !wholeFrameAsked_) {
+        out.push_back(Simple(InputEvent::Type::Exposed));
+        wholeFrameAsked_ = true;
+    }
 }
 
 void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
@@ -134,8 +137,7 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
                     out.push_back(Simple(InputEvent::Type::Restored));
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    Redraw();
-                    out.push_back(Simple(InputEvent::Type::Exposed));
+                    frameLost_ = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     Redraw();
@@ -190,39 +192,41 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
 void SdlBackend::ToPlayArea(int windowX, int windowY, InputEvent& event) const {
     int winW = 0, winH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
-    const Placement p = PlaceFrame(mode_, winW, winH, shown_.width, shown_.height);
+    const Placement p = PlaceFrame(mode_, winW, winH, frameWidth_, frameHeight_);
     OutputToPlayArea(p, windowX, windowY, event.x, event.y);
 }
 
 void SdlBackend::Present(const Image& frame, const std::vector<FrameArea>& changed) {
     if (frame.width <= 0 || frame.height <= 0) return;
-    if (frame.width != shown_.width || frame.height != shown_.height) {
-        shown_ = frame;
-        Redraw();
-        return;
-    }
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
-    const Placement p = PlaceFrame(mode_, surface->w, surface->h, shown_.width, shown_.height);
+    const bool whole = frameLost_ || frame.width != frameWidth_ || frame.height != frameHeight_;
+    frameWidth_ = frame.width;
+    frameHeight_ = frame.height;
+    const Placement p = PlaceFrame(mode_, surface->w, surface->h, frameWidth_, frameHeight_);
+    if (whole) {
+        frameLost_ = false;
+        wholeFrameAsked_ = false;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        Blit(frame, surface, p, FrameArea{0, 0, frame.width, frame.height});
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     std::vector<SDL_Rect> sent;
     for (const FrameArea& a : changed) {
         const int x0 = std::clamp(a.x, 0, frame.width), x1 = std::clamp(a.x + a.w, 0, frame.width);
         const int y0 = std::clamp(a.y, 0, frame.height), y1 = std::clamp(a.y + a.h, 0, frame.height);
         if (x1 <= x0 || y1 <= y0) continue;
-        for (int y = y0; y < y1; ++y) {
-            const auto row = static_cast<std::size_t>(y) * frame.width;
-            std::memcpy(&shown_.pixels[row + x0], &frame.pixels[row + x0],
-                        static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
-        }
         const FrameArea area{x0, y0, x1 - x0, y1 - y0};
-        if (!Blit(surface, p, area)) return;
+        if (!Blit(frame, surface, p, area)) return;
         sent.push_back(SDL_Rect{p.x + x0 * p.scale, p.y + y0 * p.scale, area.w * p.scale,
                                 area.h * p.scale});
     }
     if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
 }
 
-bool SdlBackend::Blit(SDL_Surface* surface, const Placement& p, const FrameArea& area) {
+bool SdlBackend::Blit(const Image& frame, SDL_Surface* surface, const Placement& p,
+                      const FrameArea& area) {
     // Only what fits in the window: a display smaller than the play area shows its top left.
     const int x1 = std::min(area.x + area.w, (surface->w - p.x) / p.scale);
     const int y1 = std::min(area.y + area.h, (surface->h - p.y) / p.scale);
@@ -234,7 +238,7 @@ bool SdlBackend::Blit(SDL_Surface* surface, const Placement& p, const FrameArea&
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         auto* base = static_cast<std::uint8_t*>(surface->pixels);
         for (int y = area.y; y < y1; ++y) {
-            const std::uint32_t* from = &shown_.pixels[static_cast<std::size_t>(y) * shown_.width + area.x];
+            const std::uint32_t* from = &frame.pixels[static_cast<std::size_t>(y) * frame.width + area.x];
             auto* first = reinterpret_cast<std::uint32_t*>(
                 base + static_cast<std::ptrdiff_t>(p.y + y * p.scale) * surface->pitch) +
                 p.x + area.x * p.scale;
@@ -252,8 +256,8 @@ bool SdlBackend::Blit(SDL_Surface* surface, const Placement& p, const FrameArea&
     }
     // Any other pixel format: SDL converts, nearest pixel at whole factors.
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        shown_.pixels.data(), shown_.width, shown_.height, 32,
-        shown_.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+        const_cast<std::uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32,
+        frame.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
     if (source == nullptr) return false;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_Rect from{area.x, area.y, w, y1 - area.y};
@@ -268,9 +272,8 @@ void SdlBackend::Redraw() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr) return;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    const Placement p = PlaceFrame(mode_, surface->w, surface->h, shown_.width, shown_.height);
-    Blit(surface, p, FrameArea{0, 0, shown_.width, shown_.height});
     SDL_UpdateWindowSurface(window_);
+    frameLost_ = true;
 }
 
 void SdlBackend::Wake() {

@@ -43,16 +43,17 @@ class SdlBackend : public Backend {
     bool Open(const std::string& title, std::string& whyNot);
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void ToPlayArea(int windowX, int windowY, InputEvent& event) const;
-    // Copies one area of the shown frame into the window's surface, scaled; false when the
-    // window has no surface.
-    bool Blit(SDL_Surface* surface, const Placement& p, const FrameArea& area);
-    // Shows the last frame again, placed for the window's present size.
+    // Copies one area of the frame into the window's surface, scaled; false when it can't.
+    bool Blit(const Image& frame, SDL_Surface* surface, const Placement& p, const FrameArea& area);
+    // Paints the window black and has the whole frame sent again: the window's surface is lost
+    // whenever its size changes.
     void Redraw();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
-    // The frame as last presented: the window's surface is lost whenever its size changes.
-    Image shown_;
+    int frameWidth_ = WindowSystem::kFrameWidth, frameHeight_ = WindowSystem::kFrameHeight;
+    bool frameLost_ = false;
+    bool wholeFrameAsked_ = false;
     Uint32 wakeEvent_ = 0;
     Presentation mode_ = Presentation::Unscaled;
 };
