@@ -1,4 +1,5 @@
 // kestrune: the game on the real desktop, through the SDL backend.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <climits>
@@ -67,6 +68,8 @@ int main(int /*argc*/, char** argv) {
 
     Game game(services);
     Main(game);
+    // The loader has replaced most built-in pictures: their heap goes back to the system.
+    malloc_trim(0);
     // The splash is up: the sound libraries load while it waits.
     audio.Preload();
     windows.Run();
