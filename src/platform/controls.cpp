@@ -46,8 +46,9 @@ void Control::Invalidate() {
         window_->Changed();
         return;
     }
-    // Only what lies on screen changes; the area is repainted from the whole tree.
-    if (window_->IsShown()) window_->System().Damage(window_->System().ScreenRect(*this));
+    // Only what lies on screen changes; the area is repainted from the whole tree. A control
+    // that is hidden, or inside a hidden container, changes nothing a player sees.
+    if (ShownOnScreen()) window_->System().Damage(window_->System().ScreenRect(*this));
 }
 
 namespace {
@@ -516,16 +517,25 @@ bool Timer::SetProperty(std::string_view p, const Value& v) {
 
 // ---- PictureClip ----
 
-void PictureClip::SetStrip(Picture strip) { strip_ = std::move(strip); }
+void PictureClip::SetStrip(Picture strip) {
+    strip_ = std::move(strip);
+    cells_.clear();
+}
 
 Picture PictureClip::Cell(int n) const {
     if (strip_.Empty() || rows_ < 1 || columns_ < 1 || n < 0 || n >= rows_ * columns_) return {};
+    std::string source = name_ + ":" + std::to_string(n);
+    // The four tiles of a kind show one face: they share its pixels while any shows it.
+    cells_.resize(static_cast<std::size_t>(rows_) * columns_);
+    std::weak_ptr<const Image>& kept = cells_[static_cast<std::size_t>(n)];
+    if (auto image = kept.lock()) return Picture{image, std::move(source)};
     const int cw = strip_.image->width / columns_;
     const int ch = strip_.image->height / rows_;
     const int col = n % columns_;
     const int row = n / columns_;
-    return Picture{std::make_shared<const Image>(Crop(*strip_.image, col * cw, row * ch, cw, ch)),
-                   name_ + ":" + std::to_string(n)};
+    auto image = std::make_shared<const Image>(Crop(*strip_.image, col * cw, row * ch, cw, ch));
+    kept = image;
+    return Picture{std::move(image), std::move(source)};
 }
 
 std::optional<Value> PictureClip::GetProperty(std::string_view p) const {

@@ -304,7 +304,11 @@ private:
 class PictureClip : public Control {
 public:
     PictureClip(std::string name, int index) : Control(ControlKind::PictureClip, std::move(name), index) {}
-    void SetGrid(int rows, int columns) { rows_ = rows; columns_ = columns; }
+    void SetGrid(int rows, int columns) {
+        rows_ = rows;
+        columns_ = columns;
+        cells_.clear();
+    }
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
     void SetStrip(Picture strip);
@@ -317,6 +321,7 @@ public:
 private:
     int rows_ = 1, columns_ = 1;
     Picture strip_;
+    mutable std::vector<std::weak_ptr<const Image>> cells_;  // cells handed out, while in use
 };
 
 // The music control: a file name and string commands, and a notify event when a track ends.

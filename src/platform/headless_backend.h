@@ -18,7 +18,10 @@ public:
     void SetNow(std::uint64_t ms) { now_ = ms; }
 
     void GatherInput(std::vector<InputEvent>&, int) override {}
-    void Present(const Image&) override { ++presents_; }
+    void Present(const Image&, const std::vector<FrameArea>& changed) override {
+        ++presents_;
+        lastPresented_ = changed;
+    }
     void Wake() override {}
     bool MinimiseWindow() override { return minimises_; }
     // As on a desktop whose window manager doesn't minimise, or where none runs.
@@ -30,6 +33,8 @@ public:
 
     std::vector<std::string>& Messages() { return messages_; }
     int Presents() const { return presents_; }
+    // The areas the last present said had changed.
+    const std::vector<FrameArea>& LastPresented() const { return lastPresented_; }
     const std::string& Title() const { return title_; }
 
 private:
@@ -37,6 +42,7 @@ private:
     std::vector<std::string> messages_;
     int presents_ = 0;
     bool minimises_ = true;
+    std::vector<FrameArea> lastPresented_;
     std::string title_;
 };
 

@@ -25,6 +25,12 @@ struct InputEvent {
     std::string text;  // UTF-8, for Text
 };
 
+// A changed area of the frame in whole pixels.
+struct FrameArea {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const FrameArea&) const = default;
+};
+
 // What a backend gives the window system: time, input, and a place to show the frame.
 class Backend {
 public:
@@ -33,7 +39,8 @@ public:
     // Appends the input that has arrived. Waits up to waitMs for some first (0: no wait,
     // negative: until something arrives or Wake is called).
     virtual void GatherInput(std::vector<InputEvent>& out, int waitMs) = 0;
-    virtual void Present(const Image& frame) = 0;
+    // Shows the frame; only the changed areas differ from the frame presented before.
+    virtual void Present(const Image& frame, const std::vector<FrameArea>& changed) = 0;
     // Callable from any thread: ends a wait in GatherInput.
     virtual void Wake() = 0;
     // Asks the desktop to minimise the window; true only when it really went away (a desktop
@@ -121,7 +128,8 @@ private:
     void DispatchKey(const InputEvent& event);
     void FireDueTimers();
     void Paint();
-    // Composes the damaged area, if any; true when something was composed.
+    // Composes the damaged areas, if any, and lists them in composed_; true when something was
+    // composed.
     bool ComposeDamage();
     Window* TopWindow() const;
 
@@ -150,6 +158,7 @@ private:
     // whole board between them.
     std::vector<Rect> damage_{Rect{0, 0, kFrameWidth, kFrameHeight}};
     Image frame_;
+    std::vector<FrameArea> composed_;
     std::unique_ptr<TextRenderer> text_;
 };
 
