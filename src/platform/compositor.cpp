@@ -67,6 +67,10 @@ inline bool AllOpaque(const std::uint32_t* pixels, int n) {
     return ((a & b & c & d) >> 24) == 255;
 }
 
+bool HasTransparency(const Image& image) {
+    return !AllOpaque(image.pixels.data(), static_cast<int>(image.pixels.size()));
+}
+
 // Which rows of a picture, cut to `area`, are opaque from end to end. Those rows are copied
 // whole, and nothing needs painting beneath them.
 struct OpaqueRows {
@@ -166,7 +170,21 @@ private:
         if (picture != nullptr && !client.Empty()) {
             pictureArea = client.Intersect({px, py, px + picture->width, py + picture->height});
         }
-        if (pictureArea.Empty()) {
+        if (picture != nullptr && HasTransparency(*picture)) {
+            // A cut-out picture, such as a tile: where it is transparent what lies beneath the
+            // surface shows, not its back colour, and its border follows the picture's edge.
+            // Decided by the picture alone, so a strip of the surface composes as the whole.
+            const auto back = Opaque(s.BackColour());
+            const Clip bounds{px, py, px + picture->width, py + picture->height};
+            Fill(frame_, client.Intersect({client.x0, client.y0, client.x1, bounds.y0}), back);
+            Fill(frame_, client.Intersect({client.x0, bounds.y1, client.x1, client.y1}), back);
+            Fill(frame_, client.Intersect({client.x0, bounds.y0, bounds.x0, bounds.y1}), back);
+            Fill(frame_, client.Intersect({bounds.x1, bounds.y0, client.x1, bounds.y1}), back);
+            EdgeBorder(s, *picture, ix, iy, px, py, ppu, rect);
+            if (!pictureArea.Empty()) {
+                BlitRows(frame_, *picture, px, py, pictureArea, OpaqueRows(*picture, px, py, pictureArea));
+            }
+        } else if (pictureArea.Empty()) {
             Fill(frame_, rect, Opaque(s.BackColour()));
             Border(s, ix, iy, ppu, rect);
         } else {
@@ -224,6 +242,31 @@ private:
         Fill(frame_, rect.Intersect({ix, iy + h - 1, ix + w, iy + h}), black);
         Fill(frame_, rect.Intersect({ix, iy, ix + 1, iy + h}), black);
         Fill(frame_, rect.Intersect({ix + w - 1, iy, ix + w, iy + h}), black);
+    }
+
+    // The border of a cut-out picture: each border pixel takes the picture's nearest edge
+    // pixel, so the line continues the picture's own outline and is left out where the picture
+    // is transparent.
+    void EdgeBorder(const Surface& s, const Image& picture, int ix, int iy, int px, int py,
+                    double ppu, const Clip& rect) {
+        if (s.BorderPixels() == 0) return;
+        const int w = static_cast<int>(std::floor(s.Width() * ppu));
+        const int h = static_cast<int>(std::floor(s.Height() * ppu));
+        const auto edge = [&](int x, int y) {
+            if (x < rect.x0 || x >= rect.x1 || y < rect.y0 || y >= rect.y1) return;
+            const int sx = std::clamp(x - px, 0, picture.width - 1);
+            const int sy = std::clamp(y - py, 0, picture.height - 1);
+            std::uint32_t& dst = frame_.pixels[static_cast<std::size_t>(y) * frame_.width + x];
+            dst = Blend(dst, picture.At(sx, sy));
+        };
+        for (int x = ix; x < ix + w; ++x) {
+            edge(x, iy);
+            edge(x, iy + h - 1);
+        }
+        for (int y = iy + 1; y < iy + h - 1; ++y) {
+            edge(ix, y);
+            edge(ix + w - 1, y);
+        }
     }
 
     void Graphics(const std::vector<Control*>& list, double ox, double oy, double ppu, const Clip& clip) {
