@@ -90,6 +90,11 @@ Patch Glance(const PngInfo& picture, int x0, int y0, int w, int h, Vision vision
     return patch;
 }
 
+Lab ColourOf(int r, int g, int b, Vision vision) {
+    const Linear c{ToLinear(r / 255.0), ToLinear(g / 255.0), ToLinear(b / 255.0)};
+    return ToLab(vision == Vision::Deuteranopia ? Deuteranope(c) : c);
+}
+
 double DeltaE(const Lab& a, const Lab& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                      (a[2] - b[2]) * (a[2] - b[2]));

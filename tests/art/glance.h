@@ -28,6 +28,8 @@ double Distance(const Patch& a, const Patch& b);
 
 // The mean colour of a block of a picture, in Lab, with the given vision.
 Lab MeanColour(const PngInfo& picture, int x, int y, int w, int h, Vision vision);
+// One colour given as 8-bit RGB, in Lab, with the given vision.
+Lab ColourOf(int r, int g, int b, Vision vision);
 double DeltaE(const Lab& a, const Lab& b);
 
 }  // namespace kestrune::art::test
