@@ -67,10 +67,6 @@ inline bool AllOpaque(const std::uint32_t* pixels, int n) {
     return ((a & b & c & d) >> 24) == 255;
 }
 
-bool HasTransparency(const Image& image) {
-    return !AllOpaque(image.pixels.data(), static_cast<int>(image.pixels.size()));
-}
-
 // Which rows of a picture, cut to `area`, are opaque from end to end. Those rows are copied
 // whole, and nothing needs painting beneath them.
 struct OpaqueRows {
@@ -170,7 +166,7 @@ private:
         if (picture != nullptr && !client.Empty()) {
             pictureArea = client.Intersect({px, py, px + picture->width, py + picture->height});
         }
-        if (picture != nullptr && HasTransparency(*picture)) {
+        if (picture != nullptr && s.PictureCutOut()) {
             // A cut-out picture, such as a tile: where it is transparent what lies beneath the
             // surface shows, not its back colour, and its border follows the picture's edge.
             // Decided by the picture alone, so a strip of the surface composes as the whole.
@@ -252,20 +248,26 @@ private:
         if (s.BorderPixels() == 0) return;
         const int w = static_cast<int>(std::floor(s.Width() * ppu));
         const int h = static_cast<int>(std::floor(s.Height() * ppu));
-        const auto edge = [&](int x, int y) {
-            if (x < rect.x0 || x >= rect.x1 || y < rect.y0 || y >= rect.y1) return;
-            const int sx = std::clamp(x - px, 0, picture.width - 1);
-            const int sy = std::clamp(y - py, 0, picture.height - 1);
-            std::uint32_t& dst = frame_.pixels[static_cast<std::size_t>(y) * frame_.width + x];
-            dst = Blend(dst, picture.At(sx, sy));
+        const int x0 = std::max(ix, rect.x0), x1 = std::min(ix + w, rect.x1);
+        const int y0 = std::max(iy + 1, rect.y0), y1 = std::min(iy + h - 1, rect.y1);
+        const auto blend = [](std::uint32_t& dst, std::uint32_t src) {
+            if ((src >> 24) == 255) dst = src;
+            else if ((src >> 24) != 0) dst = Blend(dst, src);
         };
-        for (int x = ix; x < ix + w; ++x) {
-            edge(x, iy);
-            edge(x, iy + h - 1);
+        // The top and bottom lines, from the picture's first and last rows.
+        for (const auto& [y, sy] : {std::pair{iy, 0}, std::pair{iy + h - 1, picture.height - 1}}) {
+            if (y < rect.y0 || y >= rect.y1) continue;
+            const std::uint32_t* src = ImageRow(picture, 0, sy);
+            std::uint32_t* dst = frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame_.width;
+            for (int x = x0; x < x1; ++x) blend(dst[x], src[std::clamp(x - px, 0, picture.width - 1)]);
         }
-        for (int y = iy + 1; y < iy + h - 1; ++y) {
-            edge(ix, y);
-            edge(ix + w - 1, y);
+        // The left and right lines, from the picture's first and last columns.
+        for (const auto& [x, sx] : {std::pair{ix, 0}, std::pair{ix + w - 1, picture.width - 1}}) {
+            if (x < rect.x0 || x >= rect.x1) continue;
+            for (int y = y0; y < y1; ++y) {
+                blend(frame_.pixels[static_cast<std::size_t>(y) * frame_.width + x],
+                      picture.At(sx, std::clamp(y - py, 0, picture.height - 1)));
+            }
         }
     }
 

@@ -297,6 +297,12 @@ TEST(Frame, ACutOutPictureShowsWhatLiesBeneathAndItsBorderFollowsItsEdge) {
     EXPECT_GT(blended & 0xFF, 0x70u);
     // The top border above that pixel blends the same way over what lies beneath it.
     EXPECT_NE(t.Pixel(126, 120), kBlack);
+
+    // An opaque picture in its place brings back the back colour's black border.
+    tile.SetPicture(SolidPicture(20, 20, kRed));
+    EXPECT_EQ(t.Pixel(120, 120), kBlack);
+    EXPECT_EQ(t.Pixel(141, 130), kBlack);
+    EXPECT_EQ(t.Pixel(122, 122), kRed);
 }
 
 TEST(Frame, DrawingsUseTheClassicColourAndThePenWidth) {
