@@ -178,7 +178,8 @@ private:
             Fill(frame_, client.Intersect({bounds.x1, bounds.y0, client.x1, bounds.y1}), back);
             EdgeBorder(s, *picture, ix, iy, px, py, ppu, rect);
             if (!pictureArea.Empty()) {
-                BlitRows(frame_, *picture, px, py, pictureArea, OpaqueRows(*picture, px, py, pictureArea));
+                BlitRows(frame_, *picture, px, py, pictureArea,
+                         OpaqueRows(*picture, px, py, pictureArea));
             }
         } else if (pictureArea.Empty()) {
             Fill(frame_, rect, Opaque(s.BackColour()));
@@ -251,15 +252,19 @@ private:
         const int x0 = std::max(ix, rect.x0), x1 = std::min(ix + w, rect.x1);
         const int y0 = std::max(iy + 1, rect.y0), y1 = std::min(iy + h - 1, rect.y1);
         const auto blend = [](std::uint32_t& dst, std::uint32_t src) {
-            if ((src >> 24) == 255) dst = src;
-            else if ((src >> 24) != 0) dst = Blend(dst, src);
+            if ((src >> 24) == 255)
+                dst = src;
+            else if ((src >> 24) != 0)
+                dst = Blend(dst, src);
         };
         // The top and bottom lines, from the picture's first and last rows.
         for (const auto& [y, sy] : {std::pair{iy, 0}, std::pair{iy + h - 1, picture.height - 1}}) {
             if (y < rect.y0 || y >= rect.y1) continue;
             const std::uint32_t* src = ImageRow(picture, 0, sy);
-            std::uint32_t* dst = frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame_.width;
-            for (int x = x0; x < x1; ++x) blend(dst[x], src[std::clamp(x - px, 0, picture.width - 1)]);
+            std::uint32_t* dst =
+                frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame_.width;
+            for (int x = x0; x < x1; ++x)
+                blend(dst[x], src[std::clamp(x - px, 0, picture.width - 1)]);
         }
         // The left and right lines, from the picture's first and last columns.
         for (const auto& [x, sx] : {std::pair{ix, 0}, std::pair{ix + w - 1, picture.width - 1}}) {

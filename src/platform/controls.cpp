@@ -621,7 +621,8 @@ void Window::Build(std::span<const ControlDesign> design, const PictureSource& p
                 s->autoSize_ = row.autoSize;
                 if (!row.picture.empty() && pictures) {
                     s->picture_ = pictures(row.picture);
-                    s->pictureCutOut_ = !s->picture_.Empty() && HasTransparentPixels(*s->picture_.image);
+                    s->pictureCutOut_ =
+                        !s->picture_.Empty() && HasTransparentPixels(*s->picture_.image);
                 }
                 if (s->autoSize_) s->FitPicture();
                 break;

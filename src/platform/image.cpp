@@ -118,7 +118,8 @@ Image Crop(const Image& source, int x, int y, int w, int h) {
 }
 
 bool HasTransparentPixels(const Image& image) {
-    return std::any_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return (p >> 24) != 0xFF; });
+    return std::any_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t p) { return (p >> 24) != 0xFF; });
 }
 
 }  // namespace kestrune::platform

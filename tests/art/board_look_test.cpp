@@ -16,7 +16,8 @@ int PureBlackOnTheBoard(drive::Driver& driver) {
     const platform::Image& frame = driver.Windows().Frame();
     int black = 0;
     for (int y = kBoardY; y < kBoardY + kBoardH; ++y) {
-        for (int x = kBoardX; x < kBoardX + kBoardW; ++x) black += (frame.At(x, y) & 0xFFFFFFu) == 0;
+        for (int x = kBoardX; x < kBoardX + kBoardW; ++x)
+            black += (frame.At(x, y) & 0xFFFFFFu) == 0;
     }
     return black;
 }
@@ -49,8 +50,8 @@ TEST(BoardLook, NoBlackNotchesAroundTheTilesOfAnyLayoutOrSet) {
                 ASSERT_EQ(driver.Execute("get TilesLeft").front(), "144");
                 const int dealt = PureBlackOnTheBoard(driver);
                 EXPECT_LE(dealt, empty + kBoardW * kBoardH / 1000)
-                    << "background " << background << ", set " << set << ", level " << level
-                    << ": " << dealt << " pure black pixels, the empty board has " << empty;
+                    << "background " << background << ", set " << set << ", level " << level << ": "
+                    << dealt << " pure black pixels, the empty board has " << empty;
             }
         }
     }

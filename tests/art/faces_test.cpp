@@ -56,8 +56,9 @@ TEST(Faces, DifferentKindsStayApartAtAGlance) {
         const char* seen = vision == Vision::Normal ? "" : " for a red-green colour-blind player";
         for (int set = 1; set <= kSets; ++set) {
             const Closest c = ClosestFaces(set, vision);
-            EXPECT_GT(c.distance, kFaceFloor) << "set " << set << ": faces " << c.a << " and " << c.b
-                                              << " look alike" << seen << " (" << c.distance << ")";
+            EXPECT_GT(c.distance, kFaceFloor)
+                << "set " << set << ": faces " << c.a << " and " << c.b << " look alike" << seen
+                << " (" << c.distance << ")";
         }
     }
 }
@@ -99,7 +100,8 @@ TEST(Faces, TileSidesStandOutFromEveryBoard) {
         for (int set = 1; set <= kSets; ++set) {
             const Sides sides = SidesOf(set, vision);
             for (const auto& [n, board] : boards) {
-                const double contrast = std::max(DeltaE(sides.outer, board), DeltaE(sides.inner, board));
+                const double contrast =
+                    std::max(DeltaE(sides.outer, board), DeltaE(sides.inner, board));
                 EXPECT_GT(contrast, kSideFloor) << "set " << set << " on background " << n << seen
                                                 << ": the layers merge (" << contrast << ")";
             }

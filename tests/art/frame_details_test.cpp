@@ -107,12 +107,15 @@ TEST(FrameDetails, TheMakersNameAndTheMinimiseMarkAreBigEnoughToFind) {
 TEST(FrameDetails, RomanNumbersShareOneHeight) {
     const PngInfo strip = Load("TS6.DAT");
     ASSERT_TRUE(strip.ok);
-    const auto inlay = [](Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 70; };
+    const auto inlay = [](Pixel p) {
+        return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 70;
+    };
     struct Suit {
         const char* name;
         int row, y0, y1;  // the strip row and the rows of the face its numbers lie in
     };
-    for (const Suit s : {Suit{"gold", 0, 2, 26}, Suit{"cinnabar", 1, 16, 45}, Suit{"lapis", 2, 12, 35}}) {
+    for (const Suit s :
+         {Suit{"gold", 0, 2, 26}, Suit{"cinnabar", 1, 16, 45}, Suit{"lapis", 2, 12, 35}}) {
         std::pair<int, int> rows[3];
         for (int k = 0; k < 3; ++k) {
             const int x = (6 + k) * 48, y = s.row * 52;  // VII, VIII and IX

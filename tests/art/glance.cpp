@@ -6,9 +6,7 @@
 namespace kestrune::art::test {
 namespace {
 
-double ToLinear(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double ToLinear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 using Linear = std::array<double, 3>;
 
@@ -38,9 +36,7 @@ Lab ToLab(const Linear& c) {
     const double x = (0.4124 * c[0] + 0.3576 * c[1] + 0.1805 * c[2]) / 0.95047;
     const double y = 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
     const double z = (0.0193 * c[0] + 0.1192 * c[1] + 0.9505 * c[2]) / 1.08883;
-    const auto f = [](double t) {
-        return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0;
-    };
+    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
@@ -64,7 +60,8 @@ Patch Glance(const PngInfo& picture, int x0, int y0, int w, int h, Vision vision
     constexpr int kRadius = 5;
     constexpr double kSigma = 2.0;
     std::array<double, 2 * kRadius + 1> weight{};
-    for (int i = -kRadius; i <= kRadius; ++i) weight[i + kRadius] = std::exp(-i * i / (2 * kSigma * kSigma));
+    for (int i = -kRadius; i <= kRadius; ++i)
+        weight[i + kRadius] = std::exp(-i * i / (2 * kSigma * kSigma));
     const auto blur = [&](const std::vector<Linear>& in, int dx, int dy) {
         std::vector<Linear> out(in.size());
         for (int y = 0; y < h; ++y) {
@@ -72,7 +69,8 @@ Patch Glance(const PngInfo& picture, int x0, int y0, int w, int h, Vision vision
                 Linear sum{};
                 double total = 0;
                 for (int i = -kRadius; i <= kRadius; ++i) {
-                    const int sx = std::clamp(x + i * dx, 0, w - 1), sy = std::clamp(y + i * dy, 0, h - 1);
+                    const int sx = std::clamp(x + i * dx, 0, w - 1),
+                              sy = std::clamp(y + i * dy, 0, h - 1);
                     const Linear& c = in[static_cast<size_t>(sy) * w + sx];
                     for (int k = 0; k < 3; ++k) sum[k] += c[k] * weight[i + kRadius];
                     total += weight[i + kRadius];

@@ -135,7 +135,8 @@ Bytes EncodeInterfacePalettePng(const Image& image) {
     Image flat = image;
     for (size_t i = 0; i < flat.rgba.size(); i += 4) {
         for (int c = 0; c < 3; ++c) {
-            flat.rgba[i + c] = static_cast<std::uint8_t>((flat.rgba[i + c] * flat.rgba[i + 3] + 127) / 255);
+            flat.rgba[i + c] =
+                static_cast<std::uint8_t>((flat.rgba[i + c] * flat.rgba[i + 3] + 127) / 255);
         }
         flat.rgba[i + 3] = 255;
     }

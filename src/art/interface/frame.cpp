@@ -31,7 +31,8 @@ void ClockWindow(cairo_t* cr, Box b) {
     for (int i = 0; i <= 10; ++i) {
         const double x = std::round(b.x + 5 + i * (b.w - 10) / 10) + 0.5;
         const double tall = i % 5 == 0 ? 3 : 2;
-        FillRect(cr, x - 0.5, b.y + b.h - 2 - tall, 1, tall, palette::kBrass, i % 5 == 0 ? 0.85 : 0.7);
+        FillRect(cr, x - 0.5, b.y + b.h - 2 - tall, 1, tall, palette::kBrass,
+                 i % 5 == 0 ? 0.85 : 0.7);
     }
 }
 

@@ -1,5 +1,5 @@
-// Tile set 6, runestones: Roman numbers one to nine carved in three inlays (gold, cinnabar and
-// lapis), four runes of four shapes, four round shields, a sword, an axe and a hammer, and four gems.
+// Tile set 6, runestones: Roman numbers one to nine in three inlays (gold, cinnabar, lapis),
+// four runes, four round shields, a sword, an axe and a hammer, and four gems.
 #include <cmath>
 #include <string>
 
@@ -91,7 +91,9 @@ void Rune(cairo_t* cr, int i) {
         {{{0.3, 0.05}, {0.3, 0.95}}, {{0.3, 0.3}, {0.75, 0.05}}, {{0.3, 0.55}, {0.75, 0.3}}},
         {{{0.25, 0.05}, {0.25, 0.95}}, {{0.25, 0.05}, {0.75, 0.35}, {0.75, 0.95}}},
         {{{0.3, 0.05}, {0.3, 0.95}}, {{0.3, 0.3}, {0.72, 0.5}, {0.3, 0.7}}},
-        {{{0.15, 0.05}, {0.15, 0.95}}, {{0.85, 0.05}, {0.85, 0.95}}, {{0.15, 0.05}, {0.85, 0.95}},
+        {{{0.15, 0.05}, {0.15, 0.95}},
+         {{0.85, 0.05}, {0.85, 0.95}},
+         {{0.15, 0.05}, {0.85, 0.95}},
          {{0.85, 0.05}, {0.15, 0.95}}},
     };
     const Box b = {12, 6, 31, 35};
