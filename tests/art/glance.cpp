@@ -1,3 +1,4 @@
+// Blur, colour space and colour-blind simulation for the look tests.
 #include "glance.h"
 
 #include <algorithm>
