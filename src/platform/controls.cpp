@@ -144,6 +144,7 @@ bool Control::SetProperty(std::string_view p, const Value& v) {
 
 void Surface::SetPicture(Picture p) {
     picture_ = std::move(p);
+    pictureCutOut_ = !picture_.Empty() && HasTransparentPixels(*picture_.image);
     if (autoSize_) FitPicture();
     Repainted();
     Invalidate();
@@ -628,7 +629,11 @@ void Window::Build(std::span<const ControlDesign> design, const PictureSource& p
                 s->drawWidth_ = row.drawWidth;
                 s->keepsDrawings_ = row.keepsDrawings;
                 s->autoSize_ = row.autoSize;
-                if (!row.picture.empty() && pictures) s->picture_ = pictures(row.picture);
+                if (!row.picture.empty() && pictures) {
+                    s->picture_ = pictures(row.picture);
+                    s->pictureCutOut_ =
+                        !s->picture_.Empty() && HasTransparentPixels(*s->picture_.image);
+                }
                 if (s->autoSize_) s->FitPicture();
                 break;
             }

@@ -117,6 +117,9 @@ public:
     void SetScale(ScaleMode s) { scale_ = s; }
 
     const Picture& GetPicture() const { return picture_; }
+    // The picture has pixels that are not opaque, as a tile's cut corners: what lies beneath
+    // the surface shows through them.
+    bool PictureCutOut() const { return pictureCutOut_; }
     // Replacing the picture repaints the surface, so drawings that don't persist go.
     void SetPicture(Picture p);
     void ClearPicture() { SetPicture(Picture{}); }
@@ -164,6 +167,7 @@ private:
 
     ScaleMode scale_ = ScaleMode::Pixels;
     Picture picture_;
+    bool pictureCutOut_ = false;
     Rgb back_ = kBlack;
     bool border_ = false;
     bool autoSize_ = false;

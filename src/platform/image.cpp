@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -111,6 +112,11 @@ Image Crop(const Image& source, int x, int y, int w, int h) {
         }
     }
     return out;
+}
+
+bool HasTransparentPixels(const Image& image) {
+    return std::any_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t p) { return (p >> 24) != 0xFF; });
 }
 
 }  // namespace kestrune::platform

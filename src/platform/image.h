@@ -33,6 +33,9 @@ struct Picture {
     bool Empty() const { return image == nullptr; }
 };
 
+// Whether any pixel is less than fully opaque.
+bool HasTransparentPixels(const Image& image);
+
 // Decodes PNG or BMP bytes, whatever the file was called.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 
