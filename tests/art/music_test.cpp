@@ -255,7 +255,7 @@ Heard Listen(int n) {
                              ("kestrune-music-" + std::to_string(getpid()) + "-" +
                               std::to_string(n) + ".wav"))
                                 .string();
-    const std::string command = "fluidsynth -ni -g 0.5 -r 22050 -F '" + wav + "' '" +
+    const std::string command = "fluidsynth -ni -g 0.5 -r 44100 -F '" + wav + "' '" +
                                 platform::kSoundFont + "' '" + DataFolder() + "/T" +
                                 std::to_string(n) + ".MID' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return heard;

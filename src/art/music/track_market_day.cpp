@@ -33,10 +33,10 @@ constexpr std::string_view kChordsOutro = "Bb | C | F | F";
 constexpr int kKick = 36, kSideStick = 37, kShaker = 70, kLowConga = 64;
 
 struct Band {
-    Voice marimba{"Marimba", 0, 12, 104, 58, 40, 0, {}};
+    Voice marimba{"Marimba", 0, 12, 96, 58, 40, 0, {}};
     Voice vibes{"Vibraphone", 4, 11, 108, 70, 55, 20, {}};
-    Voice pizz{"Pizzicato", 1, 45, 90, 80, 45, 0, {}};
-    Voice bass{"Bass", 2, 32, 88, 60, 30, 0, {}};
+    Voice pizz{"Pizzicato", 1, 45, 92, 80, 45, 0, {}};
+    Voice bass{"Bass", 2, 32, 92, 60, 30, 0, {}};
     Voice drums{"Percussion", 9, 0, 84, 64, 35, 0, {}};
     Rng rng{0x4D61726B};
 };

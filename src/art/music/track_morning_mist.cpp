@@ -28,7 +28,7 @@ constexpr std::string_view kChordsOutro = "G | A | D | D";
 
 struct Band {
     Voice flute{"Flute", 0, 73, 100, 72, 60, 10, {}};
-    Voice harp{"Harp", 1, 46, 84, 52, 55, 0, {}};
+    Voice harp{"Harp", 1, 46, 80, 52, 55, 0, {}};
     Voice strings{"Strings", 2, 48, 66, 64, 75, 20, {}};
     Voice bass{"Contrabass", 3, 43, 86, 60, 50, 0, {}};
     Voice clarinet{"Clarinet", 4, 71, 96, 80, 60, 10, {}};
@@ -74,7 +74,7 @@ void Section(Band& b, int start, int bars, int from, int to) {
 
 Song ComposeMorningMist() {
     Band b;
-    constexpr int kTune = 78, kPad = 40;
+    constexpr int kTune = 74, kPad = 40;
     int t = 0;
     // Out of the mist: harp and strings alone, growing into the tune.
     Accompany(b, t, kChordsIntro, false, kPad);

@@ -71,7 +71,7 @@ void Section(Band& b, int start, int bars, int from, int to) {
 
 Song ComposeOldStones() {
     Band b;
-    constexpr int kTune = 80;
+    constexpr int kTune = 78;
     int t = 0;
     // The drone and the guitar alone, far off.
     Accompany(b, t, kChordsIntro, true, false, false);
