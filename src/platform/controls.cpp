@@ -200,14 +200,20 @@ void Surface::SetVisible(bool v) {
     Invalidate();
 }
 
-void Surface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
-    drawings_.push_back({Drawing::Kind::Line, x1, y1, x2, y2, colour, drawWidth_});
+void Surface::AddDrawing(const Drawing& drawing) {
+    // The new one covers every pixel of its twin, so the twin can go.
+    if (auto twin = std::find(drawings_.begin(), drawings_.end(), drawing); twin != drawings_.end())
+        drawings_.erase(twin);
+    drawings_.push_back(drawing);
     Invalidate();
 }
 
+void Surface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
+    AddDrawing({Drawing::Kind::Line, x1, y1, x2, y2, colour, drawWidth_});
+}
+
 void Surface::DrawBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    drawings_.push_back({Drawing::Kind::Box, x1, y1, x2, y2, colour, drawWidth_});
-    Invalidate();
+    AddDrawing({Drawing::Kind::Box, x1, y1, x2, y2, colour, drawWidth_});
 }
 
 void Surface::ClearDrawings() {

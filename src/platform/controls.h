@@ -106,6 +106,7 @@ struct Drawing {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour = 0;
     int width = 1;
+    bool operator==(const Drawing&) const = default;
 };
 
 // A picture surface: picture, back colour, border, drawings, and child controls.
@@ -134,7 +135,9 @@ public:
 
     void SetVisible(bool v) override;
 
-    // Drawings in the surface's own units, with the surface's pen width.
+    // Drawings in the surface's own units, with the surface's pen width. Drawing again what is
+    // already there keeps one of it, painted last: the same pixels, and a list that does not
+    // grow while the pointer moves about one tile.
     void DrawLine(double x1, double y1, double x2, double y2, Rgb colour);
     void DrawBox(double x1, double y1, double x2, double y2, Rgb colour);
     // Removes the drawings; the picture stays.
@@ -161,6 +164,7 @@ private:
     friend class Window;
     friend class Label;
     void FitPicture();
+    void AddDrawing(const Drawing& drawing);
 
     ScaleMode scale_ = ScaleMode::Pixels;
     Picture picture_;
