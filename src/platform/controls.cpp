@@ -582,7 +582,9 @@ void Window::Adopt(std::unique_ptr<Control> control, Surface* container) {
 void Window::Build(std::span<const ControlDesign> design, const PictureSource& pictures) {
     for (const ControlDesign& row : design) {
         if (row.kind == ControlKind::Window) {
-            if (row.name == name_) caption_ = std::string(row.caption);
+            if (row.name != name_) continue;
+            caption_ = std::string(row.caption);
+            if (row.maximised) state_ = openState_ = WindowState::Maximised;
             continue;
         }
         Surface* container = nullptr;
@@ -713,6 +715,7 @@ void Window::ChangeState(WindowState s) {
     if (s == state_) return;
     const WindowState before = state_;
     state_ = s;
+    if (s != WindowState::Minimised) openState_ = s;
     if (s == WindowState::Minimised) system_.GetBackend().MinimiseWindow();
     if (before == WindowState::Minimised) RepaintAll();
     if (Resize) Resize();

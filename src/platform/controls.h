@@ -379,6 +379,8 @@ public:
     // The window system changed the size state: Resize runs inside.
     void ChangeState(WindowState s);
     void Minimize() { ChangeState(WindowState::Minimised); }
+    // Back from a minimise to the size state it had before.
+    void Restore() { ChangeState(openState_); }
 
     // Twips per pixel of the window's desktop (15 at 96 dpi, 12 at 120).
     double TwipsPerPixel() const;
@@ -404,6 +406,7 @@ private:
     std::vector<Control*> windowed_;
     std::vector<Control*> graphic_;
     WindowState state_ = WindowState::Normal;
+    WindowState openState_ = WindowState::Normal;  // the state when not minimised
     bool shown_ = false;
     bool loaded_ = true;
 };
