@@ -77,6 +77,11 @@ void AddPicture(std::vector<Product>& out, const std::string& base,
 
 }  // namespace
 
+Product DefaultSettings() {
+    // Six 16-bit values, low byte first: tile set, background, then the four switches.
+    return {"CONFIG.DAT", [] { return Bytes{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}; }};
+}
+
 std::vector<Product> DataFiles() {
     std::vector<Product> out;
     for (int n = 1; n <= kTileSetCount; ++n) {

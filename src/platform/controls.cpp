@@ -202,14 +202,20 @@ void Surface::SetVisible(bool v) {
     Invalidate();
 }
 
-void Surface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
-    drawings_.push_back({Drawing::Kind::Line, x1, y1, x2, y2, colour, drawWidth_});
+void Surface::AddDrawing(const Drawing& drawing) {
+    // The new one covers every pixel of its twin, so the twin can go.
+    if (auto twin = std::find(drawings_.begin(), drawings_.end(), drawing); twin != drawings_.end())
+        drawings_.erase(twin);
+    drawings_.push_back(drawing);
     Invalidate();
 }
 
+void Surface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
+    AddDrawing({Drawing::Kind::Line, x1, y1, x2, y2, colour, drawWidth_});
+}
+
 void Surface::DrawBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    drawings_.push_back({Drawing::Kind::Box, x1, y1, x2, y2, colour, drawWidth_});
-    Invalidate();
+    AddDrawing({Drawing::Kind::Box, x1, y1, x2, y2, colour, drawWidth_});
 }
 
 void Surface::ClearDrawings() {
@@ -587,7 +593,9 @@ void Window::Adopt(std::unique_ptr<Control> control, Surface* container) {
 void Window::Build(std::span<const ControlDesign> design, const PictureSource& pictures) {
     for (const ControlDesign& row : design) {
         if (row.kind == ControlKind::Window) {
-            if (row.name == name_) caption_ = std::string(row.caption);
+            if (row.name != name_) continue;
+            caption_ = std::string(row.caption);
+            if (row.maximised) state_ = openState_ = WindowState::Maximised;
             continue;
         }
         Surface* container = nullptr;
@@ -722,6 +730,7 @@ void Window::ChangeState(WindowState s) {
     if (s == state_) return;
     const WindowState before = state_;
     state_ = s;
+    if (s != WindowState::Minimised) openState_ = s;
     if (before == WindowState::Minimised) RepaintAll();
     if (Resize) Resize();
     Changed();

@@ -106,6 +106,7 @@ struct Drawing {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour = 0;
     int width = 1;
+    bool operator==(const Drawing&) const = default;
 };
 
 // A picture surface: picture, back colour, border, drawings, and child controls.
@@ -137,7 +138,9 @@ public:
 
     void SetVisible(bool v) override;
 
-    // Drawings in the surface's own units, with the surface's pen width.
+    // Drawings in the surface's own units, with the surface's pen width. Drawing again what is
+    // already there keeps one of it, painted last: the same pixels, and a list that does not
+    // grow while the pointer moves about one tile.
     void DrawLine(double x1, double y1, double x2, double y2, Rgb colour);
     void DrawBox(double x1, double y1, double x2, double y2, Rgb colour);
     // Removes the drawings; the picture stays.
@@ -164,6 +167,7 @@ private:
     friend class Window;
     friend class Label;
     void FitPicture();
+    void AddDrawing(const Drawing& drawing);
 
     ScaleMode scale_ = ScaleMode::Pixels;
     Picture picture_;
@@ -386,6 +390,8 @@ public:
     // The program's own minimise: the state follows what the desktop really did, and Resize
     // runs inside only when the window went away.
     void Minimize();
+    // Back from a minimise to the size state it had before.
+    void Restore() { ChangeState(openState_); }
 
     // Twips per pixel of the window's desktop (15 at 96 dpi, 12 at 120).
     double TwipsPerPixel() const;
@@ -411,6 +417,7 @@ private:
     std::vector<Control*> windowed_;
     std::vector<Control*> graphic_;
     WindowState state_ = WindowState::Normal;
+    WindowState openState_ = WindowState::Normal;  // the state when not minimised
     bool shown_ = false;
     bool loaded_ = true;
 };

@@ -2,6 +2,7 @@
 // input, and message boxes recorded instead of shown.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ public:
     explicit HeadlessBackend(std::uint64_t startMs = 0) : now_(startMs) {}
 
     std::uint64_t NowMs() override { return now_; }
+    // The virtual clock here too, so a run from one clock start deals the same games.
+    std::uint64_t TimeOfDayMs() override { return timeOfDay_ ? *timeOfDay_ : now_; }
+    // A time of day of its own, apart from the virtual clock (tests tell the two apart).
+    void SetTimeOfDay(std::uint64_t ms) { timeOfDay_ = ms; }
     void Advance(std::uint64_t ms) { now_ += ms; }
     void SetNow(std::uint64_t ms) { now_ = ms; }
 
@@ -39,6 +44,7 @@ public:
 
 private:
     std::uint64_t now_;
+    std::optional<std::uint64_t> timeOfDay_;
     std::vector<std::string> messages_;
     int presents_ = 0;
     bool minimises_ = true;

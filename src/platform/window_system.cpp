@@ -328,7 +328,7 @@ void WindowSystem::Dispatch(const InputEvent& event) {
             for (Window* w : ShownWindows()) w->ChangeState(WindowState::Minimised);
             break;
         case InputEvent::Type::Restored:
-            for (Window* w : ShownWindows()) w->ChangeState(WindowState::Normal);
+            for (Window* w : ShownWindows()) w->Restore();
             break;
         case InputEvent::Type::Exposed: Invalidate(); break;
     }

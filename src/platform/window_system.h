@@ -36,6 +36,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual std::uint64_t NowMs() = 0;
+    // The system clock's time of day in ms, for seeding what must differ from run to run.
+    virtual std::uint64_t TimeOfDayMs() = 0;
     // Appends the input that has arrived. Waits up to waitMs for some first (0: no wait,
     // negative: until something arrives or Wake is called).
     virtual void GatherInput(std::vector<InputEvent>& out, int waitMs) = 0;
@@ -64,6 +66,7 @@ public:
     int Dpi() const { return dpi_; }
     double TwipsPerPixel() const { return 1440.0 / dpi_; }
     std::uint64_t Now() { return backend_.NowMs(); }
+    std::uint64_t TimeOfDay() { return backend_.TimeOfDayMs(); }
 
     // A new window, hidden; the caller builds its controls. Windows live to the end of the run.
     Window& CreateWindow(std::string name);

@@ -147,8 +147,9 @@ TEST_F(Tournament, WithoutAReferenceTheLastBarIsPaintedOverInGrey) {
     state().ReferenceTimes[21] = -1;
     DrawAfterPair(20, 1498);
     DrawAfterPair(21, 1300);  // the clock plays no part
+    // The centre mark drawn again is kept once, on top of the grey.
     EXPECT_EQ(Lines(), (std::vector<std::pair<double, int>>{
-                           {151, 12}, {149, 12}, {153, 15}, {151, 8}, {149, 8}, {153, 15}}));
+                           {151, 12}, {149, 12}, {151, 8}, {149, 8}, {153, 15}}));
     EXPECT_EQ(state().LastProgressDiff, -2);
 }
 

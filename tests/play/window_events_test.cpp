@@ -61,7 +61,7 @@ TEST_F(MinimiseAndRestore, TheButtonStopsTheClockAndRestoringRedrawsTheSelection
     EXPECT_EQ(w().lblTimer[0]->Caption(), "1798");
 
     Restore();
-    EXPECT_EQ(w().frmMain->State(), WindowState::Normal);
+    EXPECT_EQ(w().frmMain->State(), WindowState::Maximised) << "back as it opened";
     EXPECT_EQ(state().Minimised, 0);
     EXPECT_TRUE(w().tmrMain->Enabled());
     const auto& white = tile(selected).Drawings();

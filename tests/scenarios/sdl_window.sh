@@ -162,6 +162,15 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The game runs from a copy of its folder: it writes its settings and scores beside itself.
+if [[ -z ${KESTRUNE_WINDOW_PROGRAM:-} ]]; then
+    mkdir "$work/game"
+    cp "${program[0]}" "$work/game/"
+    for f in "${2:?}"/*.DAT "$2"/*.WAV "$2"/*.MID; do
+        if [[ -f $f && $(basename "$f") != SCORES.DAT ]]; then cp "$f" "$work/game/"; fi
+    done
+    program=("$work/game/$(basename "${program[0]}")")
+fi
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 # Under the sanitizers the X and D-Bus client libraries report leaks of their own at exit;

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/message_text.h"
+#include "platform/system_clock.h"
 
 namespace kestrune::platform {
 
@@ -101,6 +102,10 @@ SdlBackend::~SdlBackend() {
 }
 
 std::uint64_t SdlBackend::NowMs() { return SDL_GetTicks64(); }
+
+// Not the ticks since start: the first deal of a run must not depend on how long the player
+// waited before pressing Start.
+std::uint64_t SdlBackend::TimeOfDayMs() { return TimeOfDayMsNow(); }
 
 void SdlBackend::GatherInput(std::vector<InputEvent>& out, int waitMs) {
     // Blocking waits sleep in the X connection: an idle program takes no CPU.

@@ -23,6 +23,7 @@ class SdlBackend : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     std::uint64_t NowMs() override;
+    std::uint64_t TimeOfDayMs() override;
     void GatherInput(std::vector<InputEvent>& out, int waitMs) override;
     void Present(const Image& frame, const std::vector<FrameArea>& changed) override;
     void Wake() override;
