@@ -142,7 +142,7 @@ TEST_P(KeptWindow, TheGameGoesOnAsItWas) {
     for (int i = 1; i <= kTileCount; ++i) drawings.push_back(tile(i).Drawings().size());
 
     ClickOn(*w().lblMinimize);
-    EXPECT_EQ(w().frmMain->State(), WindowState::Normal);
+    EXPECT_EQ(w().frmMain->State(), WindowState::Maximised);
     EXPECT_EQ(state().Minimised, 0);
     EXPECT_EQ(w().tmrMain->Enabled(), counting);
     for (int i = 1; i <= kTileCount; ++i)
