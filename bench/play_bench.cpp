@@ -1,4 +1,5 @@
-// The moves list of a full board, and one tile click with the frame composed after it.
+// The moves list of a full board, one tile click with the frame composed after it, and a hover
+// move inside a tile.
 #include <benchmark/benchmark.h>
 
 #include "game/game_flow.h"
@@ -76,5 +77,35 @@ void BM_PairClick(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_PairClick)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A pointer move inside one free tile, its hover frame drawn again and the frame composed. Its
+// cost must not grow with the moves made before it (the argument, made outside the timing).
+void BM_HoverMoveInsideOneTile(benchmark::State& bench) {
+    kestrune::testing::TestGame t;
+    StartGame(t);
+    Game& game = t.game;
+    game.state.HoverHighlightOn = 1;
+    kestrune::platform::WindowSystem& windows = *game.services.windows;
+    const auto r = windows.ScreenRect(*game.Main().picTile[game.state.MoveTileA[1]]);
+    long moves = 0;
+    auto move = [&] {
+        kestrune::platform::InputEvent e;
+        e.type = kestrune::platform::InputEvent::Type::MouseMove;
+        e.x = r.x + r.w / 2 + static_cast<double>(moves++ % 3);
+        e.y = r.y + r.h / 2;
+        windows.Inject(e);
+        windows.DoEvents();
+    };
+    for (long n = 0; n < bench.range(0); ++n) move();
+    for (auto _ : bench) {
+        move();
+        benchmark::DoNotOptimize(windows.Frame().pixels.data());
+    }
+}
+BENCHMARK(BM_HoverMoveInsideOneTile)
+    ->ArgName("moves_before")
+    ->Arg(0)
+    ->Arg(16000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

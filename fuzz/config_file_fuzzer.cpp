@@ -81,9 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string tileSetFile = PictureName("TS", want.TileSet(), depth);
     const std::string backgroundFile = PictureName("BK", want.Background(), depth);
     if (picturesThere) {
-        const Bytes& picture = SmallPictureFile();
-        WriteFile(folder.File(tileSetFile), picture.data(), picture.size());
-        WriteFile(folder.File(backgroundFile), picture.data(), picture.size());
+        const Bytes& tileSet = TileSetPictureFile();
+        const Bytes& background = BackgroundPictureFile();
+        WriteFile(folder.File(tileSetFile), tileSet.data(), tileSet.size());
+        WriteFile(folder.File(backgroundFile), background.data(), background.size());
     }
 
     testing::TestGame test(96, depth, folder.Path());

@@ -67,16 +67,24 @@ inline std::int16_t Int16At(const std::uint8_t* data, std::size_t size, std::siz
         static_cast<std::uint16_t>(ByteAt(data, size, at) | (ByteAt(data, size, at + 1) << 8)));
 }
 
-// A small real picture file, for the names the loader should look for.
-inline const Bytes& SmallPictureFile() {
-    static const Bytes bytes = [] {
-        platform::Image image(18, 10, 0xFF336699u);
-        const std::string path = Folder::Get().File("picture.png");
-        FUZZ_REQUIRE(platform::SavePng(path, image), "a small picture can be written");
-        Bytes b = ReadFile(path);
-        std::filesystem::remove(path);
-        return b;
-    }();
+// A real picture file of one colour, for the names the loader should look for; the loader
+// takes only pictures of the size their control's design fixes.
+inline Bytes PictureFile(int width, int height) {
+    platform::Image image(width, height, 0xFF336699u);
+    const std::string path = Folder::Get().File("picture.png");
+    FUZZ_REQUIRE(platform::SavePng(path, image), "a picture can be written");
+    Bytes b = ReadFile(path);
+    std::filesystem::remove(path);
+    return b;
+}
+
+inline const Bytes& TileSetPictureFile() {
+    static const Bytes bytes = PictureFile(9 * 48, 5 * 52);
+    return bytes;
+}
+
+inline const Bytes& BackgroundPictureFile() {
+    static const Bytes bytes = PictureFile(616, 384);
     return bytes;
 }
 

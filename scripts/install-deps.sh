@@ -7,9 +7,9 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libcairo2-dev libimagequant-dev libpng-dev
-    fonts-dejavu-core timgm6mb-soundfont
+    fonts-dejavu-core fonts-crosextra-caladea timgm6mb-soundfont fluidsynth
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils xfonts-base imagemagick clang-format
+    xvfb xauth x11-utils xfonts-base imagemagick clang-format xdotool
 )
 if [[ "${1:-}" == "--fuzz" ]]; then
     PACKAGES+=(clang libclang-rt-14-dev)

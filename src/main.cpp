@@ -1,4 +1,5 @@
 // kestrune: the game on the real desktop, through the SDL backend.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <climits>
@@ -44,13 +45,20 @@ int main(int /*argc*/, char** argv) {
     platform::SdlMusicDevice music(audio);
     platform::SdlDisplayKit kit(*backend);
     platform::WindowSystem windows(*backend, desktop.DeviceCaps(platform::kLogPixelsX));
+    // A sound that has ended lets the device close, from the event loop.
+    audio.WhenSilent([&windows, &audio] { windows.Post([&audio] { audio.ReleaseIfSilent(); }); });
 
     if (auto icon = Game::BuiltinPicture("icon"); !icon.Empty()) backend->SetIcon(*icon.image);
 
     Game game(MakeServices(windows, desktop, sound, music, kit, ProgramFolder(argv[0])));
     Main(game);
+    // The loader has replaced most built-in pictures: their heap goes back to the system.
+    malloc_trim(0);
+    // The splash is up: the sound libraries load while it waits.
+    audio.Preload();
     windows.Run();
-    // A track that ends now must not reach a game that is gone.
+    // A track or a sound that ends now must not reach a game that is gone.
+    audio.WhenSilent(nullptr);
     music.Close();
     return 0;
 }

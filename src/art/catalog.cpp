@@ -77,6 +77,11 @@ void AddPicture(std::vector<Product>& out, const std::string& base,
 
 }  // namespace
 
+Product DefaultSettings() {
+    // Six 16-bit values, low byte first: tile set, background, then the four switches.
+    return {"CONFIG.DAT", [] { return Bytes{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}; }};
+}
+
 std::vector<Product> DataFiles() {
     std::vector<Product> out;
     for (int n = 1; n <= kTileSetCount; ++n) {
@@ -107,16 +112,16 @@ std::vector<Product> DataFiles() {
 }
 
 std::vector<Product> BuiltinPictures() {
-    // The built-in interface is the 256-colour one: the same art in the fixed palette of an
-    // 8-bit display, so a deeper display visibly gains from the INT files. The built-in tile
-    // set and background are those of the "-8" files.
+    // The built-in interface is the 256-colour one: the same art in a palette of its own per
+    // picture, so a deeper display still gains from the INT files. The built-in tile set and
+    // background are those of the "-8" files.
     std::vector<Product> out;
     out.push_back({"PicClip.png", [] { return EncodePalettePng(TileSet(1), true); }});
     for (const auto& [name, draw] : InterfacePictures()) {
         const std::string n = name;
-        out.push_back({n + ".png", [n] { return EncodeFixedPalettePng(InterfacePicture(n)); }});
+        out.push_back({n + ".png", [n] { return EncodeInterfacePalettePng(InterfacePicture(n)); }});
     }
-    out.push_back({"picHelp.png", [] { return EncodeFixedPalettePng(HelpPage(1)); }});
+    out.push_back({"picHelp.png", [] { return EncodeInterfacePalettePng(HelpPage(1)); }});
     out.push_back({"picBoard.png", [] { return EncodePalettePng(Background(1), true); }});
     out.push_back(
         {"picSplash.png", [] { return EncodePalettePng(Cached("splash", RenderSplash), false); }});

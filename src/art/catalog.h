@@ -18,6 +18,11 @@ struct Product {
 // picture also as "-8" where the game looks for one), sound effects and music.
 std::vector<Product> DataFiles();
 
+// "CONFIG.DAT" as a first start should find it: tile set 1, background 1, sound effects,
+// free-tile highlighting, the moves-left note and music all on. It is the player's own file
+// once the game runs, so it is written only where there is none.
+Product DefaultSettings();
+
 // The pictures compiled into the game, as "NAME.png".
 std::vector<Product> BuiltinPictures();
 

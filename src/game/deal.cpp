@@ -21,7 +21,7 @@ std::int16_t RandomBetween(Game& game, std::int16_t lo, std::int16_t hi) {
 
 void ShuffleDeal(Game& game) {
     // Seeded here and nowhere else, so every deal differs.
-    game.random.Seed(static_cast<std::uint32_t>(game.Windows().Now()));
+    game.random.Seed(static_cast<std::uint32_t>(game.Windows().TimeOfDay()));
     ShuffleDealSlots(game.state.DealOrder, game.random);
 }
 

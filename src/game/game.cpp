@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "game/guarded.h"
@@ -16,19 +17,25 @@ namespace kestrune {
 Game::Game(const Services& services) : services(services) {}
 
 platform::Picture Game::BuiltinPicture(std::string_view name) {
-    static std::map<std::string, platform::Picture, std::less<>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
     platform::Picture picture;
 #ifdef KESTRUNE_HAVE_ART
+    // Shared while some control shows it, freed once a loaded file has replaced it everywhere.
+    static std::map<std::string, std::weak_ptr<const platform::Image>, std::less<>> decoded;
+    const std::string source = "builtin:" + std::string(name);
+    if (auto it = decoded.find(name); it != decoded.end()) {
+        if (auto image = it->second.lock()) return platform::Picture{image, source};
+    }
     const auto png = art::BuiltinPicturePng(name);
     if (!png.empty()) {
         if (auto image = platform::DecodeImage(png)) {
             picture.image = std::make_shared<const platform::Image>(std::move(*image));
-            picture.source = "builtin:" + std::string(name);
+            picture.source = source;
+            decoded[std::string(name)] = picture.image;
         }
     }
+#else
+    (void)name;
 #endif
-    cache.emplace(std::string(name), picture);
     return picture;
 }
 

@@ -12,6 +12,7 @@
 #include "game/top10.h"
 #include "game/picture_files.h"
 #include "game/sound.h"
+#include "game/picture_sizes.h"
 
 namespace kestrune {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr std::array<int, 5> kPageOfTab = {1, 2, 3, 5, 4};
 
 void LoadPage(Game& game, int page) {
-    if (auto picture = platform::LoadPicture(HelpPageFile(game, page))) {
+    if (auto picture = LoadPictureFor("picHelp", HelpPageFile(game, page))) {
         game.Main().picHelp->SetPicture(std::move(*picture));
     }
 }

@@ -13,20 +13,22 @@
 #include "game/guarded.h"
 #include "game/main_window_design.h"
 #include "game/picture_files.h"
+#include "game/picture_sizes.h"
 
 namespace kestrune {
 namespace {
 
 using platform::Control;
-using platform::LoadPicture;
 
-// A file that is missing or can't be decoded leaves the control with the picture it had.
+// A file that is missing, can't be decoded or has the wrong size leaves the control with the
+// picture it had.
 void LoadInto(platform::Surface& surface, const std::string& path) {
-    if (auto picture = LoadPicture(path)) surface.SetPicture(std::move(*picture));
+    if (auto picture = LoadPictureFor(surface.Name(), path))
+        surface.SetPicture(std::move(*picture));
 }
 
 void LoadStrip(platform::PictureClip& clip, const std::string& path) {
-    if (auto picture = LoadPicture(path)) clip.SetStrip(std::move(*picture));
+    if (auto picture = LoadPictureFor(clip.Name(), path)) clip.SetStrip(std::move(*picture));
 }
 
 // A switch marker sits on the "on" label only for 1; any other value shows it on "off".

@@ -79,7 +79,8 @@ void AddWindow(Rows& rows) {
                     .width = 640,
                     .height = 480,
                     .scale = ScaleMode::Twips,
-                    .caption = kTitle});
+                    .caption = kTitle,
+                    .maximised = true});
     rows.push_back({.name = "picMain",
                     .kind = ControlKind::Surface,
                     .width = 640,

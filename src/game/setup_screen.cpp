@@ -17,6 +17,7 @@
 #include "game/guarded.h"
 #include "game/picture_files.h"
 #include "game/sound.h"
+#include "game/picture_sizes.h"
 
 namespace kestrune {
 namespace {
@@ -154,7 +155,7 @@ void lblSetupOK_MouseDown(Game& game, int, int, double, double) {
     Guarded([&] { WriteSettingsFile(game); });
     // A picture file that can't be loaded leaves the old picture in place.
     Guarded([&] {
-        if (auto strip = platform::LoadPicture(TileSetFile(game, s.TileSetNo))) {
+        if (auto strip = LoadPictureFor("PicClip", TileSetFile(game, s.TileSetNo))) {
             Must(game.Main().PicClip).SetStrip(std::move(*strip));
         }
     });
@@ -162,7 +163,8 @@ void lblSetupOK_MouseDown(Game& game, int, int, double, double) {
         platform::Surface& board = Must(game.Main().picBoard);
         if (s.BackgroundNo == kNoBackground) {
             board.ClearPicture();
-        } else if (auto picture = platform::LoadPicture(BackgroundFile(game, s.BackgroundNo))) {
+        } else if (auto picture =
+                       LoadPictureFor("picBoard", BackgroundFile(game, s.BackgroundNo))) {
             board.SetPicture(std::move(*picture));
         }
     });

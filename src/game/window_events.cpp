@@ -26,10 +26,16 @@ void frmMain_Resize(Game& game) {
 
 void lblMinimize_Click(Game& game) {
     MainWindow& w = game.Main();
+    const bool counting = w.tmrMain->Enabled();
     w.tmrMain->SetEnabled(false);
     // Resize runs inside, before Minimised is set.
     w.frmMain->Minimize();
-    game.state.Minimised = 1;
+    if (w.frmMain->State() == platform::WindowState::Minimised) {
+        game.state.Minimised = 1;
+        return;
+    }
+    // The desktop kept the window on screen: the game goes on as it was.
+    w.tmrMain->SetEnabled(counting);
 }
 
 void WireWindowEvents(Game& game) {

@@ -166,7 +166,22 @@ private:
         if (picture != nullptr && !client.Empty()) {
             pictureArea = client.Intersect({px, py, px + picture->width, py + picture->height});
         }
-        if (pictureArea.Empty()) {
+        if (picture != nullptr && s.PictureCutOut()) {
+            // A cut-out picture, such as a tile: where it is transparent what lies beneath the
+            // surface shows, not its back colour, and its border follows the picture's edge.
+            // Decided by the picture alone, so a strip of the surface composes as the whole.
+            const auto back = Opaque(s.BackColour());
+            const Clip bounds{px, py, px + picture->width, py + picture->height};
+            Fill(frame_, client.Intersect({client.x0, client.y0, client.x1, bounds.y0}), back);
+            Fill(frame_, client.Intersect({client.x0, bounds.y1, client.x1, client.y1}), back);
+            Fill(frame_, client.Intersect({client.x0, bounds.y0, bounds.x0, bounds.y1}), back);
+            Fill(frame_, client.Intersect({bounds.x1, bounds.y0, client.x1, bounds.y1}), back);
+            EdgeBorder(s, *picture, ix, iy, px, py, ppu, rect);
+            if (!pictureArea.Empty()) {
+                BlitRows(frame_, *picture, px, py, pictureArea,
+                         OpaqueRows(*picture, px, py, pictureArea));
+            }
+        } else if (pictureArea.Empty()) {
             Fill(frame_, rect, Opaque(s.BackColour()));
             Border(s, ix, iy, ppu, rect);
         } else {
@@ -224,6 +239,41 @@ private:
         Fill(frame_, rect.Intersect({ix, iy + h - 1, ix + w, iy + h}), black);
         Fill(frame_, rect.Intersect({ix, iy, ix + 1, iy + h}), black);
         Fill(frame_, rect.Intersect({ix + w - 1, iy, ix + w, iy + h}), black);
+    }
+
+    // The border of a cut-out picture: each border pixel takes the picture's nearest edge
+    // pixel, so the line continues the picture's own outline and is left out where the picture
+    // is transparent.
+    void EdgeBorder(const Surface& s, const Image& picture, int ix, int iy, int px, int py,
+                    double ppu, const Clip& rect) {
+        if (s.BorderPixels() == 0) return;
+        const int w = static_cast<int>(std::floor(s.Width() * ppu));
+        const int h = static_cast<int>(std::floor(s.Height() * ppu));
+        const int x0 = std::max(ix, rect.x0), x1 = std::min(ix + w, rect.x1);
+        const int y0 = std::max(iy + 1, rect.y0), y1 = std::min(iy + h - 1, rect.y1);
+        const auto blend = [](std::uint32_t& dst, std::uint32_t src) {
+            if ((src >> 24) == 255)
+                dst = src;
+            else if ((src >> 24) != 0)
+                dst = Blend(dst, src);
+        };
+        // The top and bottom lines, from the picture's first and last rows.
+        for (const auto& [y, sy] : {std::pair{iy, 0}, std::pair{iy + h - 1, picture.height - 1}}) {
+            if (y < rect.y0 || y >= rect.y1) continue;
+            const std::uint32_t* src = ImageRow(picture, 0, sy);
+            std::uint32_t* dst =
+                frame_.pixels.data() + static_cast<std::ptrdiff_t>(y) * frame_.width;
+            for (int x = x0; x < x1; ++x)
+                blend(dst[x], src[std::clamp(x - px, 0, picture.width - 1)]);
+        }
+        // The left and right lines, from the picture's first and last columns.
+        for (const auto& [x, sx] : {std::pair{ix, 0}, std::pair{ix + w - 1, picture.width - 1}}) {
+            if (x < rect.x0 || x >= rect.x1) continue;
+            for (int y = y0; y < y1; ++y) {
+                blend(frame_.pixels[static_cast<std::size_t>(y) * frame_.width + x],
+                      picture.At(sx, std::clamp(y - py, 0, picture.height - 1)));
+            }
+        }
     }
 
     void Graphics(const std::vector<Control*>& list, double ox, double oy, double ppu, const Clip& clip) {

@@ -61,6 +61,9 @@ struct ControlDesign {
 
     // Picture-clip strips
     int rows = 1, columns = 1;
+
+    // Windows: opens maximised (window state 2), and comes back so from a minimise
+    bool maximised = false;
 };
 
 }  // namespace kestrune::platform

@@ -46,8 +46,9 @@ void Control::Invalidate() {
         window_->Changed();
         return;
     }
-    // Only what lies on screen changes; the area is repainted from the whole tree.
-    if (window_->IsShown()) window_->System().Damage(window_->System().ScreenRect(*this));
+    // Only what lies on screen changes; the area is repainted from the whole tree. A control
+    // that is hidden, or inside a hidden container, changes nothing a player sees.
+    if (ShownOnScreen()) window_->System().Damage(window_->System().ScreenRect(*this));
 }
 
 namespace {
@@ -143,6 +144,7 @@ bool Control::SetProperty(std::string_view p, const Value& v) {
 
 void Surface::SetPicture(Picture p) {
     picture_ = std::move(p);
+    pictureCutOut_ = !picture_.Empty() && HasTransparentPixels(*picture_.image);
     if (autoSize_) FitPicture();
     Repainted();
     Invalidate();
@@ -200,14 +202,20 @@ void Surface::SetVisible(bool v) {
     Invalidate();
 }
 
-void Surface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
-    drawings_.push_back({Drawing::Kind::Line, x1, y1, x2, y2, colour, drawWidth_});
+void Surface::AddDrawing(const Drawing& drawing) {
+    // The new one covers every pixel of its twin, so the twin can go.
+    if (auto twin = std::find(drawings_.begin(), drawings_.end(), drawing); twin != drawings_.end())
+        drawings_.erase(twin);
+    drawings_.push_back(drawing);
     Invalidate();
 }
 
+void Surface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
+    AddDrawing({Drawing::Kind::Line, x1, y1, x2, y2, colour, drawWidth_});
+}
+
 void Surface::DrawBox(double x1, double y1, double x2, double y2, Rgb colour) {
-    drawings_.push_back({Drawing::Kind::Box, x1, y1, x2, y2, colour, drawWidth_});
-    Invalidate();
+    AddDrawing({Drawing::Kind::Box, x1, y1, x2, y2, colour, drawWidth_});
 }
 
 void Surface::ClearDrawings() {
@@ -516,16 +524,25 @@ bool Timer::SetProperty(std::string_view p, const Value& v) {
 
 // ---- PictureClip ----
 
-void PictureClip::SetStrip(Picture strip) { strip_ = std::move(strip); }
+void PictureClip::SetStrip(Picture strip) {
+    strip_ = std::move(strip);
+    cells_.clear();
+}
 
 Picture PictureClip::Cell(int n) const {
     if (strip_.Empty() || rows_ < 1 || columns_ < 1 || n < 0 || n >= rows_ * columns_) return {};
+    std::string source = name_ + ":" + std::to_string(n);
+    // The four tiles of a kind show one face: they share its pixels while any shows it.
+    cells_.resize(static_cast<std::size_t>(rows_) * columns_);
+    std::weak_ptr<const Image>& kept = cells_[static_cast<std::size_t>(n)];
+    if (auto image = kept.lock()) return Picture{image, std::move(source)};
     const int cw = strip_.image->width / columns_;
     const int ch = strip_.image->height / rows_;
     const int col = n % columns_;
     const int row = n / columns_;
-    return Picture{std::make_shared<const Image>(Crop(*strip_.image, col * cw, row * ch, cw, ch)),
-                   name_ + ":" + std::to_string(n)};
+    auto image = std::make_shared<const Image>(Crop(*strip_.image, col * cw, row * ch, cw, ch));
+    kept = image;
+    return Picture{std::move(image), std::move(source)};
 }
 
 std::optional<Value> PictureClip::GetProperty(std::string_view p) const {
@@ -576,7 +593,9 @@ void Window::Adopt(std::unique_ptr<Control> control, Surface* container) {
 void Window::Build(std::span<const ControlDesign> design, const PictureSource& pictures) {
     for (const ControlDesign& row : design) {
         if (row.kind == ControlKind::Window) {
-            if (row.name == name_) caption_ = std::string(row.caption);
+            if (row.name != name_) continue;
+            caption_ = std::string(row.caption);
+            if (row.maximised) state_ = openState_ = WindowState::Maximised;
             continue;
         }
         Surface* container = nullptr;
@@ -618,7 +637,11 @@ void Window::Build(std::span<const ControlDesign> design, const PictureSource& p
                 s->drawWidth_ = row.drawWidth;
                 s->keepsDrawings_ = row.keepsDrawings;
                 s->autoSize_ = row.autoSize;
-                if (!row.picture.empty() && pictures) s->picture_ = pictures(row.picture);
+                if (!row.picture.empty() && pictures) {
+                    s->picture_ = pictures(row.picture);
+                    s->pictureCutOut_ =
+                        !s->picture_.Empty() && HasTransparentPixels(*s->picture_.image);
+                }
                 if (s->autoSize_) s->FitPicture();
                 break;
             }
@@ -707,10 +730,15 @@ void Window::ChangeState(WindowState s) {
     if (s == state_) return;
     const WindowState before = state_;
     state_ = s;
-    if (s == WindowState::Minimised) system_.GetBackend().MinimiseWindow();
+    if (s != WindowState::Minimised) openState_ = s;
     if (before == WindowState::Minimised) RepaintAll();
     if (Resize) Resize();
     Changed();
+}
+
+void Window::Minimize() {
+    if (state_ == WindowState::Minimised) return;
+    if (system_.GetBackend().MinimiseWindow()) ChangeState(WindowState::Minimised);
 }
 
 void Window::RepaintAll() {

@@ -106,6 +106,7 @@ struct Drawing {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb colour = 0;
     int width = 1;
+    bool operator==(const Drawing&) const = default;
 };
 
 // A picture surface: picture, back colour, border, drawings, and child controls.
@@ -117,6 +118,9 @@ public:
     void SetScale(ScaleMode s) { scale_ = s; }
 
     const Picture& GetPicture() const { return picture_; }
+    // The picture has pixels that are not opaque, as a tile's cut corners: what lies beneath
+    // the surface shows through them.
+    bool PictureCutOut() const { return pictureCutOut_; }
     // Replacing the picture repaints the surface, so drawings that don't persist go.
     void SetPicture(Picture p);
     void ClearPicture() { SetPicture(Picture{}); }
@@ -134,7 +138,9 @@ public:
 
     void SetVisible(bool v) override;
 
-    // Drawings in the surface's own units, with the surface's pen width.
+    // Drawings in the surface's own units, with the surface's pen width. Drawing again what is
+    // already there keeps one of it, painted last: the same pixels, and a list that does not
+    // grow while the pointer moves about one tile.
     void DrawLine(double x1, double y1, double x2, double y2, Rgb colour);
     void DrawBox(double x1, double y1, double x2, double y2, Rgb colour);
     // Removes the drawings; the picture stays.
@@ -161,9 +167,11 @@ private:
     friend class Window;
     friend class Label;
     void FitPicture();
+    void AddDrawing(const Drawing& drawing);
 
     ScaleMode scale_ = ScaleMode::Pixels;
     Picture picture_;
+    bool pictureCutOut_ = false;
     Rgb back_ = kBlack;
     bool border_ = false;
     bool autoSize_ = false;
@@ -304,7 +312,11 @@ private:
 class PictureClip : public Control {
 public:
     PictureClip(std::string name, int index) : Control(ControlKind::PictureClip, std::move(name), index) {}
-    void SetGrid(int rows, int columns) { rows_ = rows; columns_ = columns; }
+    void SetGrid(int rows, int columns) {
+        rows_ = rows;
+        columns_ = columns;
+        cells_.clear();
+    }
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
     void SetStrip(Picture strip);
@@ -317,6 +329,7 @@ public:
 private:
     int rows_ = 1, columns_ = 1;
     Picture strip_;
+    mutable std::vector<std::weak_ptr<const Image>> cells_;  // cells handed out, while in use
 };
 
 // The music control: a file name and string commands, and a notify event when a track ends.
@@ -374,7 +387,11 @@ public:
 
     // The window system changed the size state: Resize runs inside.
     void ChangeState(WindowState s);
-    void Minimize() { ChangeState(WindowState::Minimised); }
+    // The program's own minimise: the state follows what the desktop really did, and Resize
+    // runs inside only when the window went away.
+    void Minimize();
+    // Back from a minimise to the size state it had before.
+    void Restore() { ChangeState(openState_); }
 
     // Twips per pixel of the window's desktop (15 at 96 dpi, 12 at 120).
     double TwipsPerPixel() const;
@@ -400,6 +417,7 @@ private:
     std::vector<Control*> windowed_;
     std::vector<Control*> graphic_;
     WindowState state_ = WindowState::Normal;
+    WindowState openState_ = WindowState::Normal;  // the state when not minimised
     bool shown_ = false;
     bool loaded_ = true;
 };

@@ -3,11 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/disk_files.h"
 
 namespace kestrune::platform {
 
@@ -43,7 +44,7 @@ std::uint32_t Be32(std::span<const std::uint8_t> b, std::size_t at) {
 
 // The decoders make room for the whole picture the header claims before reading a pixel, so a
 // file of a few bytes could ask for gigabytes. No picture of the game is anywhere near this.
-constexpr std::uint32_t kMaxSide = 4096;
+constexpr std::uint32_t kMaxSide = kMaxPictureSide;
 
 bool PngTooBig(std::span<const std::uint8_t> b) {
     // Signature, then the IHDR chunk: length, type, width and height big-endian.
@@ -79,14 +80,11 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     return FromSurface(loaded);
 }
 
-std::optional<Picture> LoadPicture(const std::string& path) {
+std::optional<Picture> LoadPicture(const std::string& path, std::uintmax_t maxFileBytes) {
     if (path.empty()) return Picture{};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = DecodeImage(bytes);
+    const auto bytes = ReadRegularFile(path, maxFileBytes);
+    if (!bytes) return std::nullopt;
+    auto image = DecodeImage(*bytes);
     if (!image) return std::nullopt;
     return Picture{std::make_shared<const Image>(std::move(*image)),
                    "file:" + std::filesystem::path(path).filename().string()};
@@ -114,6 +112,11 @@ Image Crop(const Image& source, int x, int y, int w, int h) {
         }
     }
     return out;
+}
+
+bool HasTransparentPixels(const Image& image) {
+    return std::any_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t p) { return (p >> 24) != 0xFF; });
 }
 
 }  // namespace kestrune::platform

@@ -33,12 +33,23 @@ struct Picture {
     bool Empty() const { return image == nullptr; }
 };
 
+// Whether any pixel is less than fully opaque.
+bool HasTransparentPixels(const Image& image);
+
 // Decodes PNG or BMP bytes, whatever the file was called.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 
-// Loads a picture file. An empty path gives the empty picture; a missing or unreadable file
-// gives nullopt so the caller keeps the picture it had.
-std::optional<Picture> LoadPicture(const std::string& path);
+// No side of a picture the decoders are given may pass this.
+inline constexpr int kMaxPictureSide = 4096;
+// A file of the largest picture they accept, 16-bit RGBA stored uncompressed, with its headers.
+inline constexpr std::uintmax_t kLargestPictureFile =
+    std::uintmax_t{8} * kMaxPictureSide * kMaxPictureSide + (1u << 20);
+
+// Loads a picture file. An empty path gives the empty picture; a missing or unreadable file,
+// anything but a regular file, or one larger than maxFileBytes (refused unread) gives nullopt
+// so the caller keeps the picture it had.
+std::optional<Picture> LoadPicture(const std::string& path,
+                                   std::uintmax_t maxFileBytes = kLargestPictureFile);
 
 bool SavePng(const std::string& path, const Image& image);
 

@@ -57,7 +57,8 @@ bool RecordingDisplayKit::Realize(std::int32_t palette) { return Record("_FGreal
 
 bool RecordingDisplayKit::Colors(std::int32_t* bits) {
     if (!Record("_FGcolors@0")) return false;
-    *bits = bits_;
+    // As the kit reports a display: 15-bit ones as 16.
+    *bits = bits_ == 15 ? 16 : bits_;
     return true;
 }
 

@@ -16,12 +16,22 @@ struct TextRenderer::Font {
 };
 
 std::string FindFontFile(bool bold) {
-    const std::array<const char*, 3> folders = {"/usr/share/fonts/truetype/dejavu/",
-                                                "/usr/share/fonts/dejavu/", "/usr/local/share/fonts/"};
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    for (const char* folder : folders) {
+    // Caladea: a sturdy serif like the carved lettering of the art, and narrow enough for the
+    // labels' widest texts. DejaVu Sans only where it is missing.
+    struct Face {
+        const char* folder;
+        const char* regular;
+        const char* bold;
+    };
+    const std::array<Face, 4> faces = {{
+        {"/usr/share/fonts/truetype/crosextra/", "Caladea-Regular.ttf", "Caladea-Bold.ttf"},
+        {"/usr/local/share/fonts/", "Caladea-Regular.ttf", "Caladea-Bold.ttf"},
+        {"/usr/share/fonts/truetype/dejavu/", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+        {"/usr/share/fonts/dejavu/", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+    }};
+    for (const Face& face : faces) {
         std::error_code ec;
-        const std::string path = std::string(folder) + file;
+        const std::string path = std::string(face.folder) + (bold ? face.bold : face.regular);
         if (std::filesystem::is_regular_file(path, ec)) return path;
     }
     return {};

@@ -1,4 +1,4 @@
-// Label text through SDL_ttf. "Viking-Normal" is not on this system: DejaVu Sans Bold stands in.
+// Label text through SDL_ttf. "Viking-Normal" is not on this system: Caladea stands in.
 #pragma once
 
 #include <map>
@@ -34,7 +34,7 @@ private:
     std::map<std::tuple<std::string, int, bool, Rgb, int>, ImagePtr> cache_;
 };
 
-// Where the DejaVu fonts live; empty when none is found.
+// The stand-in face's file (DejaVu Sans where Caladea is missing); empty when none is found.
 std::string FindFontFile(bool bold);
 
 }  // namespace kestrune::platform

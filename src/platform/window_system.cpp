@@ -162,15 +162,21 @@ bool WindowSystem::ComposeDamage() {
     if (frame_.pixels.empty()) Invalidate();
     if (damage_.empty()) return false;
     for (const Rect& d : damage_) {
-        ComposeFrame(*this, frame_, static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.x + d.w),
-                     static_cast<int>(d.y + d.h));
+        const FrameArea a{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+        ComposeFrame(*this, frame_, a.x, a.y, a.x + a.w, a.y + a.h);
+        composed_.push_back(a);
     }
     damage_.clear();
+    // Frames composed for screenshots only, and never presented, pile up no further.
+    constexpr std::size_t kMostComposed = 16;
+    if (composed_.size() > kMostComposed) composed_.assign(1, FrameArea{0, 0, kFrameWidth, kFrameHeight});
     return true;
 }
 
 void WindowSystem::Paint() {
-    if (ComposeDamage()) backend_.Present(frame_);
+    // Areas composed for a screenshot since the last present are sent too.
+    if (ComposeDamage() || !composed_.empty()) backend_.Present(frame_, composed_);
+    composed_.clear();
 }
 
 const Image& WindowSystem::Frame() {
@@ -322,7 +328,7 @@ void WindowSystem::Dispatch(const InputEvent& event) {
             for (Window* w : ShownWindows()) w->ChangeState(WindowState::Minimised);
             break;
         case InputEvent::Type::Restored:
-            for (Window* w : ShownWindows()) w->ChangeState(WindowState::Normal);
+            for (Window* w : ShownWindows()) w->Restore();
             break;
         case InputEvent::Type::Exposed: Invalidate(); break;
     }

@@ -25,18 +25,29 @@ struct InputEvent {
     std::string text;  // UTF-8, for Text
 };
 
+// A changed area of the frame in whole pixels.
+struct FrameArea {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const FrameArea&) const = default;
+};
+
 // What a backend gives the window system: time, input, and a place to show the frame.
 class Backend {
 public:
     virtual ~Backend() = default;
     virtual std::uint64_t NowMs() = 0;
+    // The system clock's time of day in ms, for seeding what must differ from run to run.
+    virtual std::uint64_t TimeOfDayMs() = 0;
     // Appends the input that has arrived. Waits up to waitMs for some first (0: no wait,
     // negative: until something arrives or Wake is called).
     virtual void GatherInput(std::vector<InputEvent>& out, int waitMs) = 0;
-    virtual void Present(const Image& frame) = 0;
+    // Shows the frame; only the changed areas differ from the frame presented before.
+    virtual void Present(const Image& frame, const std::vector<FrameArea>& changed) = 0;
     // Callable from any thread: ends a wait in GatherInput.
     virtual void Wake() = 0;
-    virtual void MinimiseWindow() {}
+    // Asks the desktop to minimise the window; true only when it really went away (a desktop
+    // without a window manager, or one that won't, leaves it where it is).
+    virtual bool MinimiseWindow() { return true; }
     virtual void ShowMessageBox(const std::string& title, const std::string& text) = 0;
     virtual void SetTitle(const std::string&) {}
     virtual void SetIcon(const Image&) {}
@@ -55,6 +66,7 @@ public:
     int Dpi() const { return dpi_; }
     double TwipsPerPixel() const { return 1440.0 / dpi_; }
     std::uint64_t Now() { return backend_.NowMs(); }
+    std::uint64_t TimeOfDay() { return backend_.TimeOfDayMs(); }
 
     // A new window, hidden; the caller builds its controls. Windows live to the end of the run.
     Window& CreateWindow(std::string name);
@@ -119,7 +131,8 @@ private:
     void DispatchKey(const InputEvent& event);
     void FireDueTimers();
     void Paint();
-    // Composes the damaged area, if any; true when something was composed.
+    // Composes the damaged areas, if any, and lists them in composed_; true when something was
+    // composed.
     bool ComposeDamage();
     Window* TopWindow() const;
 
@@ -148,6 +161,7 @@ private:
     // whole board between them.
     std::vector<Rect> damage_{Rect{0, 0, kFrameWidth, kFrameHeight}};
     Image frame_;
+    std::vector<FrameArea> composed_;
     std::unique_ptr<TextRenderer> text_;
 };
 

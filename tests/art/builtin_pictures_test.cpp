@@ -58,9 +58,10 @@ TEST(BuiltinPictures, UnknownNameGivesNothing) {
     EXPECT_TRUE(BuiltinPicturePng("picmain").empty());
 }
 
-// The built-in interface is the same art as its files in an 8-bit display's fixed palette:
-// close in colour, but visibly not the same.
-TEST(BuiltinPictures, InterfaceMatchesItsFilesInReducedColour) {
+// The built-in interface is the same art as its files, reduced to a palette of its own as well
+// as the "-8" files are: close in colour everywhere, and what is flat in the art (a plate, the
+// note field, the parchment) stays one flat colour, with no dither dots on it.
+TEST(BuiltinPictures, InterfaceIsItsFilesWellReduced) {
     for (const Builtin& b : kBuiltins) {
         if (!b.file || std::string(b.name) == "PicClip" || std::string(b.name) == "picBoard")
             continue;
@@ -73,8 +74,30 @@ TEST(BuiltinPictures, InterfaceMatchesItsFilesInReducedColour) {
             for (int c = 0; c < 3; ++c) error += std::abs(built.rgba[i + c] - file.rgba[i + c]);
         }
         const double mean = error / (built.rgba.size() / 4) / 3;
-        EXPECT_GT(mean, 1.0) << b.name << " looks the same as " << b.file;
-        EXPECT_LT(mean, 30.0) << b.name << " strays too far from " << b.file;
+        EXPECT_LT(mean, 2.0) << b.name << " strays too far from " << b.file;
+
+        // Blocks of 4 x 4 pixels of one colour in the art.
+        const auto pixel = [](const PngInfo& p, int x, int y) {
+            const std::uint8_t* q = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+            return (q[0] << 16) | (q[1] << 8) | q[2];
+        };
+        const auto flat = [&](const PngInfo& p, int x0, int y0) {
+            for (int y = y0; y < y0 + 4; ++y) {
+                for (int x = x0; x < x0 + 4; ++x) {
+                    if (pixel(p, x, y) != pixel(p, x0, y0)) return false;
+                }
+            }
+            return true;
+        };
+        int flat_in_art = 0, kept_flat = 0;
+        for (int y = 0; y + 4 <= file.height; y += 4) {
+            for (int x = 0; x + 4 <= file.width; x += 4) {
+                if (!flat(file, x, y)) continue;
+                ++flat_in_art;
+                kept_flat += flat(built, x, y);
+            }
+        }
+        EXPECT_GE(kept_flat, flat_in_art * 0.98) << b.name << ": flat areas come out speckled";
     }
 }
 

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
 
 #include "art/builtin_art.h"
 #include "generator_run.h"
@@ -30,6 +34,42 @@ TEST(GeneratedFiles, AFreshRunWritesTheSameBytesAsTheBuild) {
     ASSERT_FALSE(second.empty());
     for (const std::string& name : DataFileNames()) {
         EXPECT_EQ(ReadFile(first + "/" + name), ReadFile(second + "/" + name)) << name;
+    }
+}
+
+// A first start finds its settings: tile set 1, background 1, every switch on. Once there, the
+// file is the player's: neither the build nor the generator writes it again.
+TEST(GeneratedFiles, SettingsForAFirstStartAreWrittenOnlyWhereNoneExist) {
+    const std::vector<std::uint8_t> firstStart = {1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
+    EXPECT_EQ(fs::file_size(fs::path(DataFolder()) / "CONFIG.DAT"), 12u) << "the build ships one";
+
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::uint8_t>> before;
+        std::vector<std::uint8_t> after;
+    };
+    const std::vector<std::uint8_t> players = {3, 0, 5, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    const std::vector<Case> cases = {
+        {"none there", std::nullopt, firstStart},
+        {"the player's own", players, players},
+        {"an empty one", std::vector<std::uint8_t>{}, {}},
+        {"a longer one", std::vector<std::uint8_t>(20, 7), std::vector<std::uint8_t>(20, 7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = RunGenerator("--settings", "");
+        ASSERT_FALSE(dir.empty());
+        const std::string file = dir + "/CONFIG.DAT";
+        fs::remove(file);
+        if (c.before) {
+            std::ofstream out(file, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(c.before->data()),
+                      static_cast<std::streamsize>(c.before->size()));
+        }
+        ASSERT_TRUE(RunGeneratorOn("--settings", dir));
+        EXPECT_EQ(ReadFile(file), c.after);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1)
+            << "nothing else is written";
     }
 }
 

@@ -32,11 +32,14 @@ std::string RunGenerator(const std::string& flag, const std::string& file_name) 
     fs::create_directories(dir);
     Made().made.push_back(dir);
     const fs::path target = file_name.empty() ? dir : dir / file_name;
+    return RunGeneratorOn(flag, target.string()) ? target.string() : std::string();
+}
+
+bool RunGeneratorOn(const std::string& flag, const std::string& target) {
     std::string command = "'" + (fs::path(KESTRUNE_BIN_DIR) / "kestrune-assets").string() + "' ";
     if (!flag.empty()) command += flag + " ";
-    command += "'" + target.string() + "'";
-    if (std::system(command.c_str()) != 0) return {};
-    return target.string();
+    command += "'" + target + "'";
+    return std::system(command.c_str()) == 0;
 }
 
 std::string DataFolder() { return KESTRUNE_DATA_DIR; }

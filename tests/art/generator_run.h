@@ -15,6 +15,9 @@ std::string DataFolder();
 // or the file, or an empty string when the generator failed. The folders go at exit.
 std::string RunGenerator(const std::string& flag, const std::string& file_name);
 
+// Runs kestrune-assets with a flag on a folder the test has made; true when it succeeded.
+bool RunGeneratorOn(const std::string& flag, const std::string& target);
+
 // Every data file the game looks for.
 const std::vector<std::string>& DataFileNames();
 

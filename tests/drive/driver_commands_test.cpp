@@ -105,16 +105,105 @@ TEST(DriverScript, RunGoesOnAfterAnError) {
     EXPECT_EQ(out[3], out[1]);
 }
 
-TEST(DriverScript, ClosingTheWindowEndsTheRun) {
+TEST(DriverScript, AfterTheEndQueriesAnswerAndInputIsRefused) {
     for (const char* wait : {"", "wait 4500\n"}) {
+        SCOPED_TRACE(*wait ? "after the splash" : "during the splash");
         Driver driver(Options{.dir = std::string()});
-        const Lines out = RunLines(driver, std::string(wait) + "close\nget TilesLeft\n");
-        ASSERT_FALSE(out.empty()) << wait;
-        EXPECT_EQ(out.back(), "ended") << wait;
-        EXPECT_EQ(out.size(), 1u) << "nothing runs after the end";
+        const Lines out = RunLines(driver, std::string(wait) +
+                                               "close\n"
+                                               "get TilesLeft\n"
+                                               "get lblNote.Caption\n"
+                                               "log msgbox\n"
+                                               "wait 100\n"
+                                               "doevents\n"
+                                               "click lblStartBut\n"
+                                               "burst\n"
+                                               "type A\n"
+                                               "get CurrentLevel\n");
+        ASSERT_EQ(out.size(), 8u);
+        EXPECT_EQ(out[0], "ended") << "printed once, when the program ends";
+        EXPECT_EQ(out[1], "144") << "the state as the program left it";
+        EXPECT_EQ(out[2].front(), '"');
+        EXPECT_EQ(out[3], "") << "an empty log prints its one line";
+        for (int i : {4, 5, 6}) EXPECT_EQ(out[i].rfind("error: ", 0), 0u) << out[i];
+        EXPECT_EQ(out[7], "1");
         EXPECT_TRUE(driver.Ended());
-        EXPECT_EQ(driver.Execute("get TilesLeft").front().rfind("error: ", 0), 0u);
     }
+}
+
+// A burst queues its input unprocessed; `end` processes once, so the second press is handled
+// where the first one's handler lets pending events run.
+TEST_F(DriverTest, ABurstDeliversTheSecondPressInsideTheFirstHandler) {
+    MainWindow& w = ShowMain();
+    std::vector<std::string> seen;
+    int presses = 0;
+    w.lblStartBut->Click = nullptr;
+    w.lblStartBut->MouseDown = [&](int, int, double, double) {
+        const std::string press = std::to_string(++presses);
+        seen.push_back("press " + press + " begins");
+        driver.Windows().DoEvents();  // as after a sound
+        seen.push_back("press " + press + " ends");
+    };
+    struct Case {
+        const char* what;
+        std::vector<const char*> script;
+        std::vector<std::string> seen;
+    };
+    const std::vector<Case> cases = {
+        {"one after the other",
+         {"click lblStartBut", "click lblStartBut"},
+         {"press 1 begins", "press 1 ends", "press 2 begins", "press 2 ends"}},
+        {"in a burst",
+         {"burst", "click lblStartBut", "click lblStartBut", "end"},
+         {"press 1 begins", "press 2 begins", "press 2 ends", "press 1 ends"}},
+        {"down and up in a burst",
+         {"burst", "down lblStartBut", "up", "down lblStartBut", "end"},
+         {"press 1 begins", "press 2 begins", "press 2 ends", "press 1 ends"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        presses = 0;
+        for (const char* line : c.script) {
+            Quiet(line);
+            if (std::string_view(line) != "end" && c.script.front() == std::string_view("burst")) {
+                EXPECT_TRUE(seen.empty()) << "nothing runs before the end of the burst";
+            }
+        }
+        EXPECT_EQ(seen, c.seen);
+    }
+}
+
+TEST_F(DriverTest, BurstsTakeOnlyInput) {
+    ShowMain();
+    const char* refused[] = {"end",
+                             "burst now",
+                             "burst\nburst",
+                             "burst\nget TilesLeft",
+                             "burst\nwait 10",
+                             "burst\ndoevents",
+                             "burst\nlog sound",
+                             "burst\nend now"};
+    for (const char* script : refused) {
+        SCOPED_TRACE(script);
+        Lines out;
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) {
+            const Lines printed = driver.Execute(line);
+            out.insert(out.end(), printed.begin(), printed.end());
+        }
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].rfind("error: ", 0), 0u) << out[0];
+        driver.Execute("end");
+    }
+}
+
+TEST(DriverScript, ABurstLeftOpenRunsAtTheEndOfTheScript) {
+    Driver driver(Options{.dir = std::string()});
+    const Lines out = RunLines(driver, "wait 4500\nburst\nclick lblStartBut\n");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].rfind("error: ", 0), 0u);
+    EXPECT_EQ(driver.TheGame().state.GameRunning, 1) << "the queued press was not lost";
 }
 
 struct Press {
@@ -230,6 +319,7 @@ TEST_F(DriverTest, TypingSendsEachKeyThenItsCharacter) {
     EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{13, 0}}));
 }
 
+// An empty log prints one empty line, as every query prints a line.
 TEST_F(DriverTest, LogsPrintOneLineAnEntryAndClear) {
     for (const char* log : {"log sound", "log mci", "log kit", "log msgbox"}) driver.Execute(log);
 
@@ -238,7 +328,7 @@ TEST_F(DriverTest, LogsPrintOneLineAnEntryAndClear) {
     driver.Sound().PlayAsync(driver.Folder() + "/Press.WAV");
     driver.Sound().PlayAsync(driver.Folder() + "/Nothing.WAV");
     EXPECT_EQ(driver.Execute("log sound"), Lines{"Press.WAV"});
-    EXPECT_EQ(driver.Execute("log sound"), Lines{});
+    EXPECT_EQ(driver.Execute("log sound"), Lines{""});
 
     driver.Music().Open(driver.Folder() + "/T1.MID");
     driver.Music().Play();
@@ -248,17 +338,17 @@ TEST_F(DriverTest, LogsPrintOneLineAnEntryAndClear) {
     EXPECT_EQ(driver.Execute("log mci"),
               (Lines{"FileName=T1.MID", "Command=Open", "Command=Play", "Command=Stop",
                      "Command=Close", "FileName=/elsewhere/T2.MID", "Command=Open"}));
-    EXPECT_EQ(driver.Execute("log mci"), Lines{});
+    EXPECT_EQ(driver.Execute("log mci"), Lines{""});
 
     std::int32_t status = -1;
     driver.Kit().ModeSet(0, 0, 0, 0, &status);
     driver.Kit().VbFree(32);
     EXPECT_EQ(driver.Execute("log kit"), (Lines{"_FGmodeset@16 0 0 0 0", "_FGvbfree@4 32"}));
-    EXPECT_EQ(driver.Execute("log kit"), Lines{});
+    EXPECT_EQ(driver.Execute("log kit"), Lines{""});
 
     driver.Windows().MessageBox("Some text", "Settings", 0);
     EXPECT_EQ(driver.Execute("log msgbox"), Lines{"Settings: Some text"});
-    EXPECT_EQ(driver.Execute("log msgbox"), Lines{});
+    EXPECT_EQ(driver.Execute("log msgbox"), Lines{""});
 }
 
 TEST_F(DriverTest, DrawingsOfASurface) {

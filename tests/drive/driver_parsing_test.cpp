@@ -119,6 +119,7 @@ TEST(DriverOptions, DefaultsAndEachOption) {
     EXPECT_EQ(none->bpp, 32);
     EXPECT_EQ(none->clock, 0u);
     EXPECT_FALSE(none->noKit);
+    EXPECT_FALSE(none->help);
 
     const std::vector<std::string> args = {"--dir", "data",    "--dpi",    "120",     "--bpp",
                                            "8",     "--clock", "86400000", "--no-kit"};
@@ -132,6 +133,20 @@ TEST(DriverOptions, DefaultsAndEachOption) {
 
     const std::vector<std::string> empty = {"--dir", ""};
     EXPECT_EQ(ParseOptions(empty, &error)->dir, "");
+
+    const std::vector<std::string> help = {"--help"};
+    EXPECT_TRUE(ParseOptions(help, &error)->help);
+}
+
+// The help names every command of the script language, the burst among them.
+TEST(DriverOptions, HelpNamesEveryCommand) {
+    const std::string help = kHelp;
+    for (const char* command :
+         {"wait",   "doevents", "down",     "up",   "click",      "downat",  "upat",  "clickat",
+          "moveat", "move",     "key",      "type", "minimize",   "restore", "close", "burst",
+          "end",    "get",      "drawings", "log",  "screenshot", "pixel"}) {
+        EXPECT_NE(help.find(std::string("  ") + command), std::string::npos) << command;
+    }
 }
 
 TEST(DriverOptions, RefusesBadArguments) {

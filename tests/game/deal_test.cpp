@@ -142,6 +142,25 @@ TEST_F(ShuffleDealTest, SeedsFromTheClockAtEachShuffleOnly) {
     EXPECT_EQ(mine, theirs);
 }
 
+// The seed is the system clock's time of day, not the time since the program started: two runs
+// whose players wait equally long before Start must not get the same first deal.
+TEST_F(ShuffleDealTest, SeedsFromTheTimeOfDayNotFromTheTimeSinceStart) {
+    struct Run {
+        std::uint64_t sinceStart, timeOfDay;
+    };
+    auto dealOf = [this](const Run& run) {
+        SetClock(run.sinceStart);
+        t.platform.backend.SetTimeOfDay(run.timeOfDay);
+        FreshOrder();
+        ShuffleDeal(game());
+        return state().DealOrder;
+    };
+    const auto first = dealOf({2500, 34'567'890});
+    EXPECT_EQ(dealOf({9000, 34'567'890}), first) << "the ticks since start play no part";
+    EXPECT_NE(dealOf({2500, 34'567'891}), first) << "one millisecond of the day apart";
+    EXPECT_NE(dealOf({2500, 77'000'000}), first);
+}
+
 using ForceDealSlotTest = ShuffleDealTest;
 
 TEST_F(ForceDealSlotTest, MovesTheDisplacedTileToTheForcedTilesSlot) {

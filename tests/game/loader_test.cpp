@@ -18,17 +18,39 @@ using testing::WriteFile;
 
 std::string Source(const platform::Surface* s) { return s->GetPicture().source; }
 
-void WritePicture(const std::string& path, int w = 8, int h = 8) {
+void WritePicture(const std::string& path, int w, int h) {
     ASSERT_TRUE(platform::SavePng(path, platform::Image(w, h, 0xFF336699u))) << path;
 }
 
-// Every picture the loader could look for, so the test sees which one it took.
+constexpr int kTileSetWidth = 432, kTileSetHeight = 260;
+
+// Every picture the loader could look for, each of the size its control takes, so the test
+// sees which one it took.
 void WriteEveryPicture(const FolderGame& g) {
-    for (const char* name :
-         {"TS1.DAT", "TS1-8.DAT", "BK1.DAT", "BK1-8.DAT", "BK12.DAT", "INT1.DAT", "INT2.DAT",
-          "INT4.DAT", "INT5.DAT", "INT6.DAT", "INT7.DAT", "INT8.DAT", "INT9.DAT", "INT10.DAT",
-          "INT11.DAT", "INT12.DAT", "INT13.DAT", "H1.DAT", "H1-8.DAT"}) {
-        WritePicture(g.File(name), 64, 32);
+    struct File {
+        const char* name;
+        int width, height;
+    };
+    for (const File& f : {File{"TS1.DAT", kTileSetWidth, kTileSetHeight},
+                          File{"TS1-8.DAT", kTileSetWidth, kTileSetHeight},
+                          File{"BK1.DAT", 616, 384},
+                          File{"BK1-8.DAT", 616, 384},
+                          File{"BK12.DAT", 616, 384},
+                          File{"INT1.DAT", 640, 480},
+                          File{"INT2.DAT", 1056, 60},
+                          File{"INT4.DAT", 336, 71},
+                          File{"INT5.DAT", 75, 32},
+                          File{"INT6.DAT", 216, 110},
+                          File{"INT7.DAT", 216, 110},
+                          File{"INT8.DAT", 216, 110},
+                          File{"INT9.DAT", 216, 110},
+                          File{"INT10.DAT", 216, 110},
+                          File{"INT11.DAT", 350, 384},
+                          File{"INT12.DAT", 616, 384},
+                          File{"INT13.DAT", 616, 384},
+                          File{"H1.DAT", 616, 384},
+                          File{"H1-8.DAT", 616, 384}}) {
+        WritePicture(g.File(f.name), f.width, f.height);
     }
 }
 
@@ -183,7 +205,7 @@ TEST(Loader, PutsTheSetupMarkersOnTheSavedChoices) {
 
 TEST(Loader, AChoiceWithoutALabelLeavesItsMarkerAndGoesOn) {
     FolderGame g;
-    WritePicture(g.File("TS7.DAT"));
+    WritePicture(g.File("TS7.DAT"), kTileSetWidth, kTileSetHeight);
     WriteFile(g.File("CONFIG.DAT"), {7, 0, 19, 0, 0, 0, 1, 0});
     FolderGame fresh;
     MainWindow& design = (*fresh).Main();

@@ -14,13 +14,41 @@ using testing::WriteFile;
 using Log = std::vector<std::string>;
 
 TEST(Main, SwitchesTheDisplayThroughTheKitInOrder) {
-    FolderGame g(96, 16);
+    // The mode is set at the depth the kit reports: a 15-bit display reports 16.
+    const std::pair<int, const char*> depths[] = {{16, "16"}, {15, "16"}, {32, "32"}, {8, "8"}};
+    for (const auto& [display, reported] : depths) {
+        SCOPED_TRACE(std::to_string(display) + "-bit display");
+        FolderGame g(96, display);
+        Main(*g);
+        EXPECT_EQ(g.game.platform.kit.Log,
+                  (Log{"_FGsetdc@4 0", "_FGdefpal@0", "_FGrealize@4 1441", "_FGcolors@0",
+                       std::string("_FGmodeset@16 640 480 ") + reported + " 0", "_FGvbinit@0"}));
+        EXPECT_EQ(g.game.platform.kit.ModeWidth, 640);
+        EXPECT_EQ(g.game.platform.kit.ModeHeight, 480);
+    }
+}
+
+// Both windows open maximised, and a minimise gives them back so.
+TEST(Main, BothWindowsOpenMaximised) {
+    FolderGame g(96, 32);
     Main(*g);
-    EXPECT_EQ(g.game.platform.kit.Log,
-              (Log{"_FGsetdc@4 0", "_FGdefpal@0", "_FGrealize@4 1441", "_FGcolors@0",
-                   "_FGmodeset@16 640 480 16 0", "_FGvbinit@0"}));
-    EXPECT_EQ(g.game.platform.kit.ModeWidth, 640);
-    EXPECT_EQ(g.game.platform.kit.ModeHeight, 480);
+    auto windowState = [](const platform::Window& w) {
+        return std::get<double>(*w.GetProperty("WindowState"));
+    };
+    const platform::Window& splash = *(*g).Splash().frmSplash;
+    EXPECT_EQ(windowState(splash), 2);
+    g.game.Idle(4000);
+    platform::Window& main = *(*g).Main().frmMain;
+    ASSERT_TRUE(main.IsShown());
+    EXPECT_EQ(windowState(main), 2);
+    for (auto [type, expected] : {std::pair{platform::InputEvent::Type::Minimised, 1},
+                                  std::pair{platform::InputEvent::Type::Restored, 2}}) {
+        platform::InputEvent e;
+        e.type = type;
+        g.game.platform.windows.Inject(e);
+        g.game.platform.windows.DoEvents();
+        EXPECT_EQ(windowState(main), expected);
+    }
 }
 
 // Every call fails: each is still tried, with the zero its failed predecessor left, and

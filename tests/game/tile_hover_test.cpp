@@ -33,8 +33,8 @@ TEST_F(Hover, FramesTheFreeTileUnderThePointerAndClearsTheLastOne) {
     Over(1);
     EXPECT_EQ(Colours(1), std::vector<int>{10});
     EXPECT_EQ(state().HoverTile, 1);
-    Over(1);  // drawn again on every movement
-    EXPECT_EQ(Colours(1), (std::vector<int>{10, 10}));
+    Over(1);  // drawn again on every movement, and kept once
+    EXPECT_EQ(Colours(1), std::vector<int>{10});
     Over(43);
     EXPECT_TRUE(tile(1).Drawings().empty());
     EXPECT_EQ(Colours(43), std::vector<int>{10});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,34 @@ TEST_F(Tournament, TheCountdownReachesZeroAndStaysThere) {
     EXPECT_TRUE(w().tmrMain->Enabled());
 }
 
+TEST_F(Tournament, EachTickSendsTheClockAloneToTheScreenAndAHiddenClockNothing) {
+    for (const bool tournament : {false, true}) {
+        SCOPED_TRACE(tournament ? "tournament" : "untimed");
+        if (tournament) SetTournamentOn(game());
+        w().frmMain->Show();
+        StartClearableGame();
+        ASSERT_TRUE(w().tmrMain->Enabled());
+        t.Idle(100);
+        const int before = t.platform.backend.Presents();
+        t.Idle(1000);
+        EXPECT_EQ(t.platform.backend.Presents(), before + (tournament ? 1 : 0));
+        if (!tournament) {
+            lblEndThisGameYes_Click(game());
+            continue;
+        }
+        ExpectClock("1799");
+        platform::WindowSystem& windows = t.platform.windows;
+        const auto a = windows.ScreenRect(*w().lblTimer[0]), b = windows.ScreenRect(*w().lblTimer[1]);
+        for (const platform::FrameArea& area : t.platform.backend.LastPresented()) {
+            EXPECT_GE(area.x, std::min(a.x, b.x) - 1);
+            EXPECT_GE(area.y, std::min(a.y, b.y) - 1);
+            EXPECT_LE(area.x + area.w, std::max(a.x + a.w, b.x + b.w) + 1);
+            EXPECT_LE(area.y + area.h, std::max(a.y + a.h, b.y + b.h) + 1);
+        }
+        EXPECT_FALSE(t.platform.backend.LastPresented().empty());
+    }
+}
+
 TEST_F(Tournament, TheTickReadsTheNumberAtTheStartOfTheCaption) {
     struct Case {
         std::string caption, next;
@@ -118,8 +147,9 @@ TEST_F(Tournament, WithoutAReferenceTheLastBarIsPaintedOverInGrey) {
     state().ReferenceTimes[21] = -1;
     DrawAfterPair(20, 1498);
     DrawAfterPair(21, 1300);  // the clock plays no part
+    // The centre mark drawn again is kept once, on top of the grey.
     EXPECT_EQ(Lines(), (std::vector<std::pair<double, int>>{
-                           {151, 12}, {149, 12}, {153, 15}, {151, 8}, {149, 8}, {153, 15}}));
+                           {151, 12}, {149, 12}, {151, 8}, {149, 8}, {153, 15}}));
     EXPECT_EQ(state().LastProgressDiff, -2);
 }
 

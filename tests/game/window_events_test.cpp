@@ -61,7 +61,7 @@ TEST_F(MinimiseAndRestore, TheButtonStopsTheClockAndRestoringRedrawsTheSelection
     EXPECT_EQ(w().lblTimer[0]->Caption(), "1798");
 
     Restore();
-    EXPECT_EQ(w().frmMain->State(), WindowState::Normal);
+    EXPECT_EQ(w().frmMain->State(), WindowState::Maximised) << "back as it opened";
     EXPECT_EQ(state().Minimised, 0);
     EXPECT_TRUE(w().tmrMain->Enabled());
     const auto& white = tile(selected).Drawings();
@@ -112,6 +112,53 @@ TEST_F(MinimiseAndRestore, WithNoGameRunningMinimisedStaysSetUntilAGamesNextResi
     t.Idle(4000);
     EXPECT_EQ(w().lblTimer[0]->Caption(), "1796");
 }
+
+// A desktop that doesn't minimise (no window manager, or one that won't): the window stays
+// drawn and takes input, and the game goes on as it was, its clock as it was.
+enum class Before { TournamentGameWithATileSelected, DialogThatStoppedTheClock, NoGame };
+
+class KeptWindow : public MinimiseAndRestore, public ::testing::WithParamInterface<Before> {};
+
+TEST_P(KeptWindow, TheGameGoesOnAsItWas) {
+    t.platform.backend.SetMinimises(false);
+    switch (GetParam()) {
+        case Before::TournamentGameWithATileSelected:
+            SetTournamentOn(game());
+            StartClearableGame();
+            Press(FreeTileWithNeighbours());
+            break;
+        case Before::DialogThatStoppedTheClock:
+            StartClearableGame();
+            w().tmrMain->SetEnabled(false);
+            ShowScreen(game(), *w().picBlankBoard);
+            ShowScreen(game(), *w().picEndThisGame);
+            break;
+        case Before::NoGame:
+            break;
+    }
+    const bool counting = w().tmrMain->Enabled();
+    const std::string clock = w().lblTimer[0]->Caption();
+    std::vector<std::size_t> drawings;
+    for (int i = 1; i <= kTileCount; ++i) drawings.push_back(tile(i).Drawings().size());
+
+    ClickOn(*w().lblMinimize);
+    EXPECT_EQ(w().frmMain->State(), WindowState::Maximised);
+    EXPECT_EQ(state().Minimised, 0);
+    EXPECT_EQ(w().tmrMain->Enabled(), counting);
+    for (int i = 1; i <= kTileCount; ++i)
+        EXPECT_EQ(tile(i).Drawings().size(), drawings[static_cast<std::size_t>(i - 1)]) << i;
+    // Still drawn and still taking presses.
+    const auto button = t.platform.windows.ScreenRect(*w().lblMinimize);
+    EXPECT_EQ(t.platform.windows.HitTest(button.x + 5, button.y + 5), w().lblMinimize);
+    EXPECT_NE(t.platform.windows.Frame().At(320, 440) & 0xFFFFFFu, 0u) << "a black window";
+    t.Idle(3000);
+    const bool ticking = GetParam() == Before::TournamentGameWithATileSelected;
+    EXPECT_EQ(w().lblTimer[0]->Caption(), ticking ? std::to_string(std::stoi(clock) - 3) : clock);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minimise, KeptWindow,
+                         ::testing::Values(Before::TournamentGameWithATileSelected,
+                                           Before::DialogThatStoppedTheClock, Before::NoGame));
 
 TEST_F(MinimiseAndRestore, LoadPutsThePlayAreaAtTheWindowsCorner) {
     w().picMain->Move(40, 30);

@@ -65,6 +65,37 @@ struct Board {
     TestWindow t;
 };
 
+// The pointer moving about one tile draws its frame again and again: the list keeps one of
+// each drawing, the last one painted, so the surface looks as if every one had been kept.
+TEST(Drawings, ADrawingRepeatedIsKeptOnceAndPaintedLast) {
+    Board b;
+    Surface& tile = b.Tile(2);
+    tile.ClearDrawings();
+    const Rgb yellow = ClassicColour(14), white = ClassicColour(15);
+    for (int move = 0; move < 1000; ++move) {
+        tile.DrawBox(1, 1, 47, 51, yellow);
+        tile.DrawLine(46, 1, 46, 51, yellow);
+    }
+    ASSERT_EQ(tile.Drawings().size(), 2u);
+    EXPECT_EQ(tile.Drawings()[0].kind, Drawing::Kind::Box);
+
+    // Yellow, white over it, yellow again: yellow shows, as it would on a real surface.
+    tile.DrawBox(1, 1, 47, 51, white);
+    tile.DrawBox(1, 1, 47, 51, yellow);
+    ASSERT_EQ(tile.Drawings().size(), 3u);
+    EXPECT_EQ(tile.Drawings()[1].colour, white);
+    EXPECT_EQ(tile.Drawings()[2].colour, yellow);
+    const auto r = b.t.system.ScreenRect(tile);
+    EXPECT_EQ(
+        b.t.system.Frame().At(static_cast<int>(r.x) + 20, static_cast<int>(r.y) + 1) & 0xFFFFFFu,
+        yellow);
+
+    // The same place in another colour, or with another pen, is another drawing.
+    tile.SetDrawWidth(1);
+    tile.DrawBox(1, 1, 47, 51, yellow);
+    EXPECT_EQ(tile.Drawings().size(), 4u);
+}
+
 struct RepaintCase {
     const char* what;
     std::function<void(Board&)> act;

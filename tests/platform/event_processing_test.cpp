@@ -137,5 +137,44 @@ TEST_F(Loop, ProcessingPaintsWhatChanged) {
     EXPECT_EQ(t.Pixel(20, 20), 0xFF0000u);
 }
 
+// What a change sends to the screen: nothing for what cannot be seen, and only the changed
+// area for what can.
+TEST(Presenting, OnlyTheAreaOfAVisibleChangeIsSent) {
+    auto hidden = [](ControlDesign row) {
+        row.visible = false;
+        return row;
+    };
+    TestWindow t({
+        Row(ControlKind::Surface, "picBack", "", 0, 0, 640, 480),
+        Row(ControlKind::Label, "lblShown", "picBack", 200, 300, 55, 21),
+        hidden(Row(ControlKind::Label, "lblHidden", "picBack", 300, 300, 55, 21)),
+        hidden(Row(ControlKind::Surface, "picClosed", "picBack", 400, 100, 100, 100)),
+        Row(ControlKind::Label, "lblInside", "picClosed", 10, 10, 55, 21),
+    });
+    t.Process();
+    struct Case {
+        const char* label;
+        bool sent;
+    };
+    for (const Case& c : {Case{"lblShown", true}, Case{"lblHidden", false}, Case{"lblInside", false}}) {
+        SCOPED_TRACE(c.label);
+        const int before = t.backend.Presents();
+        Label& label = t.Get<Label>(c.label);
+        label.SetCaption(label.Caption() + "9");
+        t.Process();
+        ASSERT_EQ(t.backend.Presents(), before + (c.sent ? 1 : 0));
+        if (!c.sent) continue;
+        const WindowSystem::Rect r = t.system.ScreenRect(label);
+        for (const FrameArea& a : t.backend.LastPresented()) {
+            // The label's own pixels, with at most the one-pixel margin around them.
+            EXPECT_GE(a.x, r.x - 1);
+            EXPECT_GE(a.y, r.y - 1);
+            EXPECT_LE(a.x + a.w, r.x + r.w + 1);
+            EXPECT_LE(a.y + a.h, r.y + r.h + 1);
+        }
+        EXPECT_FALSE(t.backend.LastPresented().empty());
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::platform::testing

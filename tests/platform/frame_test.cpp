@@ -233,6 +233,78 @@ TEST(Frame, PicturesSitInsideTheBorderAndAutoSizeTakesThem) {
     EXPECT_DOUBLE_EQ(twips.Height(), 54 * 15);
 }
 
+// A tile's picture is cut out: its transparent corners show what lies beneath the surface
+// (the board or another tile), never the surface's black back colour, and its border follows
+// the picture's edge.
+TEST(Frame, ACutOutPictureShowsWhatLiesBeneathAndItsBorderFollowsItsEdge) {
+    TestWindow t({
+        {.name = "picBack",
+         .kind = ControlKind::Surface,
+         .width = 640,
+         .height = 480,
+         .backColour = kGrey},
+        {.name = "picUnder",
+         .kind = ControlKind::Surface,
+         .parent = "picBack",
+         .left = 100,
+         .top = 100,
+         .width = 30,
+         .height = 30,
+         .backColour = kBlue},
+        {.name = "picTile",
+         .kind = ControlKind::Surface,
+         .parent = "picBack",
+         .left = 120,
+         .top = 120,
+         .width = 5,
+         .height = 5,
+         .autoSize = true,
+         .border = true},
+    });
+    // 20 x 20: red, cut away in its top-left 5 x 5 corner, one half-transparent pixel beside
+    // the cut, and an edge of another colour along the bottom row.
+    auto image = std::make_shared<Image>(20, 20, 0xFF000000u | kRed);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 5; ++x) image->At(x, y) = 0;
+    }
+    image->At(5, 0) = 0x80FFFFFFu;
+    for (int x = 0; x < 20; ++x) image->At(x, 19) = 0xFF000000u | kGreen;
+    auto& tile = t.Get<Surface>("picTile");
+    tile.SetPicture(Picture{image, "test:cut"});
+    ASSERT_DOUBLE_EQ(tile.Width(), 22);
+
+    struct Case {
+        const char* where;
+        int x, y;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"the cut", 122, 122, kBlue},
+        {"the cut's corner pixel", 121, 121, kBlue},
+        {"the border beside the cut", 120, 122, kBlue},
+        {"the border's corner at the cut", 120, 120, kBlue},
+        {"the top border above the picture", 130, 120, kRed},
+        {"the picture", 130, 130, kRed},
+        {"the right border, as the picture's edge", 141, 130, kRed},
+        {"the bottom border, as the picture's edge", 130, 141, kGreen},
+        {"the bottom-right corner of the border", 141, 141, kGreen},
+        {"outside the tile", 142, 142, kGrey},
+    };
+    for (const Case& c : cases) EXPECT_EQ(t.Pixel(c.x, c.y), c.expected) << c.where;
+    // Half white over the red beneath it on the surface under: blended, not black.
+    const Rgb blended = t.Pixel(126, 121);
+    EXPECT_GT((blended >> 16) & 0xFF, 0x70u);
+    EXPECT_GT(blended & 0xFF, 0x70u);
+    // The top border above that pixel blends the same way over what lies beneath it.
+    EXPECT_NE(t.Pixel(126, 120), kBlack);
+
+    // An opaque picture in its place brings back the back colour's black border.
+    tile.SetPicture(SolidPicture(20, 20, kRed));
+    EXPECT_EQ(t.Pixel(120, 120), kBlack);
+    EXPECT_EQ(t.Pixel(141, 130), kBlack);
+    EXPECT_EQ(t.Pixel(122, 122), kRed);
+}
+
 TEST(Frame, DrawingsUseTheClassicColourAndThePenWidth) {
     TestWindow t({
         {.name = "picTile",

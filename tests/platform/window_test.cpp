@@ -41,6 +41,20 @@ TEST_F(Events, ResizeRunsInsideTheMinimiseCall) {
     EXPECT_EQ(std::get<double>(*t.window->GetProperty("WindowState")), 1.0);
 }
 
+TEST_F(Events, AMinimiseTheDesktopDoesntCarryOutChangesNothing) {
+    t.window->Show();
+    log.clear();
+    t.backend.SetMinimises(false);
+    t.window->Minimize();
+    EXPECT_EQ(t.window->State(), WindowState::Normal);
+    EXPECT_TRUE(log.empty()) << "no Resize";
+    EXPECT_EQ(std::get<double>(*t.window->GetProperty("WindowState")), 0.0);
+    // The desktop may still minimise it later, on its own: that is followed as ever.
+    t.Send(InputEvent::Type::Minimised);
+    t.Process();
+    EXPECT_EQ(log, (std::vector<std::string>{"Resize minimised"}));
+}
+
 TEST_F(Events, ACloseRunsQueryUnloadAndEndsWithTheLastWindow) {
     t.window->Show();
     t.window->QueryUnload = [this] {

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "robustness/interrupted_child.h"
 #include "game/data_files.h"
+#include "robustness/saved_values.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {
@@ -26,22 +27,6 @@ std::optional<Bytes> FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The settings and the tables as the game holds them, in one comparable text.
-std::string Settings(const GameState& s) {
-    return std::to_string(s.TileSetNo) + " " + std::to_string(s.BackgroundNo) + " " +
-           std::to_string(s.SoundEffectsOn) + " " + std::to_string(s.HoverHighlightOn) + " " +
-           std::to_string(s.MovesLeftOn) + " " + std::to_string(s.MusicOn);
-}
-
-std::string Tables(const GameState& s) {
-    std::string out;
-    for (const HighScoreTable& t : s.HighScores) {
-        for (std::size_t r = 0; r < 10; ++r)
-            out += t.Names[r] + std::to_string(t.Scores[r]) + t.Dates[r] + "|";
-    }
-    return out;
 }
 
 void NewSettings(GameState& s) {

@@ -16,6 +16,13 @@ void NoCoreFiles() {
     setrlimit(RLIMIT_CORE, &none);
 }
 
+// The game refuses a write past the limit like any other failed write; to stand for a crash at
+// that byte the child installs a handler of its own, which the game leaves alone, and dies.
+void DieOfFileSize(int) {
+    signal(SIGXFSZ, SIG_DFL);
+    raise(SIGXFSZ);
+}
+
 }  // namespace
 
 void RunWithFileSizeLimit(const std::function<void()>& work, rlim_t bytes) {
@@ -35,7 +42,7 @@ Interruption RunUntilFileSize(const std::function<void()>& work, rlim_t bytes) {
     if (pid < 0) return Interruption::Unavailable;
     if (pid == 0) {
         NoCoreFiles();
-        signal(SIGXFSZ, SIG_DFL);
+        signal(SIGXFSZ, DieOfFileSize);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = bytes;

@@ -29,13 +29,15 @@ no-such-command
 get picTile(1).Visible
 close
 get TilesLeft
+log sound
+click lblStartBut
 SCRIPT
 )
 rc=$?
 [ "$rc" -eq 0 ] || fail "exit status $rc, not 0"
 mapfile -t lines <<<"$out"
-# One line a query; the line after close is never run.
-[ "${#lines[@]}" -eq 12 ] || fail "12 lines expected, got ${#lines[@]}"
+# One line a query, also after the end.
+[ "${#lines[@]}" -eq 15 ] || fail "15 lines expected, got ${#lines[@]}"
 [ "${lines[0]}" = 1 ] || fail "the splash shows first"
 [ "${lines[1]}" = 0 ] || fail "the main window waits for the splash"
 [ "${lines[2]}" = 1 ] || fail "the main window shows after the splash"
@@ -50,6 +52,9 @@ grep -qx '"[0-9]\{7\}"' <<<"${lines[8]}" || fail "a tile's tag has 7 digits"
 grep -q '^error: ' <<<"${lines[9]}" || fail "an unknown command gives an error line"
 grep -qx '[01]' <<<"${lines[10]}" || fail "the run goes on after an error"
 [ "${lines[11]}" = ended ] || fail "closing the window ends the run"
+[ "${lines[12]}" = "${lines[5]}" ] || fail "after the end, get reads the state as it was left"
+[ -z "${lines[13]}" ] || fail "an empty log prints an empty line"
+grep -q '^error: ' <<<"${lines[14]}" || fail "after the end, input is refused"
 
 # No data files at all: the game still starts on its built-in pictures.
 empty=$(mktemp -d)

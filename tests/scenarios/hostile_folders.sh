@@ -149,6 +149,8 @@ play_with_driver() {
         [[ $reply == ended ]] && break
     done
     [[ $reply == ended ]] || fail "driver $name: the quit dialog's Yes did not end the run"
+    # The driver answers queries after the end; the end of its script lets it exit.
+    eval "exec ${in}>&-"
     wait "$pid" || fail "driver $name: exit status $?"
     echo "hostile_folders: driver $name: played to the end in $tries moves, quit"
 }

@@ -1,6 +1,7 @@
 // kestrune-assets: draws and composes every data file of the game.
 //
 //   kestrune-assets [--font-dir DIR] OUTDIR          all data files into OUTDIR
+//   kestrune-assets --settings DIR                   CONFIG.DAT into DIR, unless one is there
 //   kestrune-assets [--font-dir DIR] --builtin DIR   the built-in pictures as NAME.png
 //   kestrune-assets [--font-dir DIR] --contact-sheet FILE.png
 #include <cstdio>
@@ -44,9 +45,19 @@ bool WriteAll(const fs::path& dir, const std::vector<kestrune::art::Product>& pr
     return true;
 }
 
+// The settings a first start finds, only where the player has none yet.
+bool WriteSettingsOnce(const fs::path& dir) {
+    const kestrune::art::Product settings = kestrune::art::DefaultSettings();
+    std::error_code ec;
+    if (fs::exists(dir / settings.name, ec) || ec) return !ec;
+    fs::create_directories(dir, ec);
+    return WriteFile(dir / settings.name, settings.make());
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: kestrune-assets [--font-dir DIR] OUTDIR\n"
+                 "       kestrune-assets --settings DIR\n"
                  "       kestrune-assets [--font-dir DIR] --builtin DIR\n"
                  "       kestrune-assets [--font-dir DIR] --contact-sheet FILE.png\n");
     return 2;
@@ -59,7 +70,9 @@ int main(int argc, char** argv) {
     std::string mode, target;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--font-dir" || a == "--builtin" || a == "--contact-sheet") && i + 1 < argc) {
+        if ((a == "--font-dir" || a == "--builtin" || a == "--contact-sheet" ||
+             a == "--settings") &&
+            i + 1 < argc) {
             if (a == "--font-dir") {
                 font_dirs.push_back(argv[++i]);
             } else {
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
         }
     }
     if (target.empty()) return Usage();
+    if (mode == "--settings") return WriteSettingsOnce(target) ? 0 : 1;
 
     // The dialogs and screens cannot do without their words: no font, no build.
     std::string error;
@@ -84,7 +98,7 @@ int main(int argc, char** argv) {
         if (mode == "--contact-sheet")
             return WriteFile(target, kestrune::art::ContactSheet()) ? 0 : 1;
         if (mode == "--builtin") return WriteAll(target, kestrune::art::BuiltinPictures()) ? 0 : 1;
-        return WriteAll(target, kestrune::art::DataFiles()) ? 0 : 1;
+        return WriteAll(target, kestrune::art::DataFiles()) && WriteSettingsOnce(target) ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrune-assets: %s\n", e.what());
         return 1;

@@ -74,6 +74,16 @@ void AppendAndClear(Lines& out, std::vector<std::string>& log) {
     log.clear();
 }
 
+// What the player does, as opposed to what a script asks; only this is refused once the
+// program has ended, and only this may stand inside a burst.
+bool IsInput(std::string_view command) {
+    for (std::string_view input : {"down", "up", "click", "downat", "upat", "clickat", "moveat",
+                                   "move", "key", "type", "minimize", "restore", "close"}) {
+        if (command == input) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options)
@@ -101,16 +111,22 @@ void Driver::Start() {
 }
 
 void Driver::RunScript(std::istream& in, std::ostream& out) {
+    auto print = [&out](const Lines& lines) {
+        for (const std::string& printed : lines) out << printed << '\n';
+        out.flush();
+    };
     Start();
     if (Ended()) {
-        out << "ended\n" << std::flush;
-        return;
+        endReported_ = true;
+        print({"ended"});
     }
     std::string line;
-    while (std::getline(in, line)) {
-        for (const std::string& printed : Execute(line)) out << printed << '\n';
-        out.flush();
-        if (Ended()) return;
+    while (std::getline(in, line)) print(Execute(line));
+    if (inBurst_) {
+        Lines lines = Error("the input ended inside a burst; it runs now as if `end` followed");
+        const Lines ran = Execute("end");
+        lines.insert(lines.end(), ran.begin(), ran.end());
+        print(lines);
     }
 }
 
@@ -118,33 +134,68 @@ Lines Driver::Execute(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') return {};
+    Lines out;
+    auto reportEnd = [&] {
+        if (Ended() && !endReported_) {
+            endReported_ = true;
+            out.push_back("ended");
+        }
+    };
     if (!started_) {
         Start();
-        if (Ended()) return {"ended"};
+        reportEnd();
     }
-    if (Ended()) return Error("the program has ended");
 
     const Words words = SplitWords(trimmed);
     const std::string_view command = words.front();
+    const bool burstLine = command == "burst" || command == "end";
+    if (Ended() && (IsInput(command) || burstLine)) {
+        inBurst_ = false;
+        out.push_back(Error("the program has ended").front());
+        return out;
+    }
+    if (inBurst_ && !IsInput(command) && !burstLine) {
+        out.push_back(
+            Error("only input (presses, moves, keys, typing) goes between burst and end").front());
+        return out;
+    }
     // What follows the command and one separator, spaces kept (for `type`).
     std::string_view text =
         line.substr(static_cast<std::size_t>(command.data() + command.size() - line.data()));
     if (!text.empty()) text.remove_prefix(1);
-    Lines out = Run(command, Words(words.begin() + 1, words.end()), text);
-    if (Ended()) out.push_back("ended");
+    const Words args(words.begin() + 1, words.end());
+    const Lines printed = burstLine ? Burst(command, args) : Run(command, args, text);
+    out.insert(out.end(), printed.begin(), printed.end());
+    reportEnd();
     return out;
 }
 
+Lines Driver::Burst(std::string_view command, const Words& args) {
+    if (!args.empty()) return Error(std::string(command) + " takes nothing after it");
+    if (command == "burst") {
+        if (inBurst_) return Error("a burst is already open; `end` closes it");
+        inBurst_ = true;
+        return {};
+    }
+    if (!inBurst_) return Error("end without a burst before it");
+    inBurst_ = false;
+    // One processing: the first press's handler runs, and a second press queued behind it
+    // arrives wherever that handler lets pending events run.
+    windows_.DoEvents();
+    return {};
+}
+
 Lines Driver::Run(std::string_view command, const Words& args, std::string_view text) {
+    // After the end nothing is left to run: waiting and processing do nothing.
     if (command == "wait") {
         const auto ms = args.size() == 1 ? Number<std::uint64_t>(args[0]) : std::nullopt;
         if (!ms) return Error("wait takes a number of milliseconds");
-        platform::IdleFor(windows_, backend_, *ms);
+        if (!Ended()) platform::IdleFor(windows_, backend_, *ms);
         return {};
     }
     if (command == "doevents") {
         if (!args.empty()) return Error("doevents takes nothing after it");
-        windows_.DoEvents();
+        if (!Ended()) windows_.DoEvents();
         return {};
     }
     if (command == "down") return PressControl(args, false);
@@ -176,7 +227,7 @@ Lines Driver::Run(std::string_view command, const Words& args, std::string_view 
 
 void Driver::Send(platform::InputEvent event) {
     windows_.Inject(std::move(event));
-    windows_.DoEvents();
+    if (!inBurst_) windows_.DoEvents();
 }
 
 void Driver::Mouse(EventType type, double x, double y, int button) {
@@ -307,6 +358,8 @@ Lines Driver::Log(const Words& args) {
         AppendAndClear(out, backend_.Messages());
     else
         return Error("log takes sound, mci, kit or msgbox, not " + std::string(args[0]));
+    // A query prints at least its one line, empty when nothing was logged.
+    if (out.empty()) out.emplace_back();
     return out;
 }
 

@@ -33,8 +33,9 @@ class Driver {
     // Runs the game's start-up once; the first command runs it when nobody has.
     void Start();
     // One script line; gives back what it prints, "ended" last when the game ended on it.
+    // After the end the queries still answer; input is refused.
     std::vector<std::string> Execute(std::string_view line);
-    // Every line of the input until it runs out or the game ends.
+    // Every line of the input. A burst still open at the end of the input runs then.
     void RunScript(std::istream& in, std::ostream& out);
     bool Ended() const { return windows_.Ended(); }
 
@@ -51,6 +52,8 @@ class Driver {
     using Words = std::vector<std::string_view>;
     using Lines = std::vector<std::string>;
     Lines Run(std::string_view command, const Words& args, std::string_view text);
+    // `burst` and `end`: input queued as one quick burst, then one processing of it.
+    Lines Burst(std::string_view command, const Words& args);
 
     Lines PressControl(const Words& args, bool alsoRelease);
     Lines PressAt(const Words& args, bool press, bool release);
@@ -64,7 +67,7 @@ class Driver {
     Lines Screenshot(std::string_view file);
     Lines Pixel(const Words& args);
 
-    // Mouse input at a play-area point, then one pending-event processing.
+    // Mouse input at a play-area point, then one pending-event processing (none in a burst).
     void Mouse(platform::InputEvent::Type type, double x, double y, int button);
     void Send(platform::InputEvent event);
     // The centre of what shows of a control: where `down CONTROL` presses.
@@ -82,6 +85,9 @@ class Driver {
     platform::RecordingDisplayKit kit_;
     std::unique_ptr<Game> game_;
     bool started_ = false;
+    bool endReported_ = false;
+    // Between `burst` and `end`: input is queued, not processed.
+    bool inBurst_ = false;
 
     // The press that `up` releases.
     struct Pressed {

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::cerr << "kestrune-drive: " << error << "\n" << kUsage << "\n";
         return 2;
     }
+    if (options->help) {
+        std::cout << kHelp;
+        return 0;
+    }
     std::error_code ec;
     if (options->dir && !options->dir->empty() &&
         !std::filesystem::is_directory(*options->dir, ec)) {

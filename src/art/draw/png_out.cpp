@@ -3,7 +3,6 @@
 #include <libimagequant.h>
 #include <png.h>
 
-#include <cmath>
 #include <stdexcept>
 
 #ifdef _OPENMP
@@ -131,62 +130,17 @@ Bytes EncodePalettePng(const Image& image, bool dither) {
     return w.out;
 }
 
-Bytes EncodeFixedPalettePng(const Image& image) {
-    constexpr int kR = 6, kG = 7, kB = 6;
-    constexpr int kGreys[4] = {36, 100, 164, 228};
-    std::vector<png_color> pal;
-    for (int r = 0; r < kR; ++r) {
-        for (int g = 0; g < kG; ++g) {
-            for (int b = 0; b < kB; ++b) {
-                pal.push_back({static_cast<png_byte>(r * 255 / (kR - 1)),
-                               static_cast<png_byte>(g * 255 / (kG - 1)),
-                               static_cast<png_byte>(b * 255 / (kB - 1))});
-            }
+Bytes EncodeInterfacePalettePng(const Image& image) {
+    // On the black back colour of the surfaces, as the full-colour files are.
+    Image flat = image;
+    for (size_t i = 0; i < flat.rgba.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) {
+            flat.rgba[i + c] =
+                static_cast<std::uint8_t>((flat.rgba[i + c] * flat.rgba[i + 3] + 127) / 255);
         }
+        flat.rgba[i + 3] = 255;
     }
-    for (int g : kGreys)
-        pal.push_back(
-            {static_cast<png_byte>(g), static_cast<png_byte>(g), static_cast<png_byte>(g)});
-
-    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    std::vector<std::uint8_t> indices(static_cast<size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            const double d = (kBayer[y % 4][x % 4] + 0.5) / 16.0 - 0.5;
-            double c[3];
-            for (int k = 0; k < 3; ++k) c[k] = p[k] * p[3] / 255.0;
-            auto level = [&](double v, int levels) {
-                const double step = 255.0 / (levels - 1);
-                const long q = std::lround((v + d * step * 0.85) / step);
-                return static_cast<int>(q < 0 ? 0 : q > levels - 1 ? levels - 1 : q);
-            };
-            const int r = level(c[0], kR), g = level(c[1], kG), b = level(c[2], kB);
-            int best = (r * kG + g) * kB + b;
-            const png_color& cube = pal[best];
-            double best_err = std::pow(cube.red - c[0], 2) + std::pow(cube.green - c[1], 2) +
-                              std::pow(cube.blue - c[2], 2);
-            // Near-neutral tones may sit better on one of the greys.
-            for (int i = 0; i < 4; ++i) {
-                const double grey = kGreys[i] - d * 60;
-                const double err =
-                    std::pow(grey - c[0], 2) + std::pow(grey - c[1], 2) + std::pow(grey - c[2], 2);
-                if (err < best_err) {
-                    best_err = err;
-                    best = kR * kG * kB + i;
-                }
-            }
-            indices[static_cast<size_t>(y) * image.width + x] = static_cast<std::uint8_t>(best);
-        }
-    }
-    PngWriter w;
-    png_set_IHDR(w.png, w.info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(w.png, w.info, pal.data(), static_cast<int>(pal.size()));
-    std::vector<png_bytep> rows(image.height);
-    for (int y = 0; y < image.height; ++y) rows[y] = &indices[static_cast<size_t>(y) * image.width];
-    w.Write(rows);
-    return w.out;
+    return EncodePalettePng(flat, true);
 }
 
 }  // namespace kestrune::art

@@ -17,9 +17,9 @@ Bytes EncodePng(const Image& image, bool keep_alpha);
 // bands in gradients, which is how the 256-colour interface is meant to look.
 Bytes EncodePalettePng(const Image& image, bool dither);
 
-// A palette image in the one fixed palette that all built-in interface pictures share, the
-// way an 8-bit display shows them: a 6 x 7 x 6 colour cube and four greys, with ordered
-// dithering. Transparent parts come out black.
-Bytes EncodeFixedPalettePng(const Image& image);
+// A palette image of an interface picture for 8-bit displays: its own palette of at most 256
+// colours, with error diffusion where colours blend and flat areas left flat. Transparent
+// parts come out black.
+Bytes EncodeInterfacePalettePng(const Image& image);
 
 }  // namespace kestrune::art

@@ -34,6 +34,8 @@ Faces& TheFaces() {
 
 cairo_font_face_t* FaceOf(Font font) { return TheFaces().faces[static_cast<size_t>(font)]; }
 
+std::vector<DrawnText>* g_drawn = nullptr;
+
 }  // namespace
 
 bool LoadFonts(const std::vector<std::string>& extra_dirs, std::string* error) {
@@ -74,7 +76,10 @@ void UseFont(cairo_t* cr, Font font, double size) {
     cairo_font_options_t* o = cairo_font_options_create();
     cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
-    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    // Hinted glyphs need hinted metrics: cairo clips a run of glyphs to the boxes of their
+    // metrics, and unhinted boxes cut off the strokes that hinting lifts onto the pixel grid
+    // (the crossbar of a T at the cap height).
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
     cairo_set_font_options(cr, o);
     cairo_font_options_destroy(o);
 }
@@ -94,9 +99,16 @@ void DrawText(cairo_t* cr, Font font, double size, double x, double y, std::stri
     if (align == Align::Right) x -= w;
     const std::string s(text);
     cairo_move_to(cr, x, y);
+    if (g_drawn != nullptr) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        g_drawn->push_back({font, size, x, y, m, s});
+    }
     cairo_show_text(cr, s.c_str());
     cairo_new_path(cr);
 }
+
+void RecordDrawnTexts(std::vector<DrawnText>* list) { g_drawn = list; }
 
 void DrawTextInBox(cairo_t* cr, Font font, double size, double x, double y, double w, double h,
                    std::string_view text, Align align) {

@@ -36,6 +36,17 @@ double FitSize(cairo_t* cr, Font font, double size, std::string_view text, doubl
 std::vector<std::string> WrapText(cairo_t* cr, Font font, double size, std::string_view text,
                                   double width);
 
+// Every text drawn while a list is set, with its face, size, the place of its baseline and the
+// drawing's transformation, so that every word of every picture can be checked. nullptr stops.
+struct DrawnText {
+    Font font;
+    double size;
+    double x, y;
+    cairo_matrix_t matrix;
+    std::string text;
+};
+void RecordDrawnTexts(std::vector<DrawnText>* list);
+
 // Engraved text: a light edge below, the dark letters above it.
 void DrawEngraved(cairo_t* cr, Font font, double size, double x, double y, double w, double h,
                   std::string_view text, Rgb ink, Rgb edge, Align align = Align::Centre);

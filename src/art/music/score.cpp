@@ -1,6 +1,8 @@
 #include "art/music/score.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -140,6 +142,31 @@ int AddLine(Voice& voice, int start_tick, std::string_view line, int bar_sixteen
         throw std::invalid_argument("last bar of " + std::to_string(in_bar) + " sixteenths");
     }
     return tick;
+}
+
+namespace {
+// Velocities stay where every instrument still speaks and none is forced.
+int Velocity(int v) { return std::clamp(v, 16, 124); }
+}  // namespace
+
+void Hairpin(std::initializer_list<Voice*> voices, int start, int end, int from, int to) {
+    for (Voice* voice : voices) {
+        for (Note& n : voice->notes) {
+            if (n.tick < start || n.tick >= end) continue;
+            const double at = static_cast<double>(n.tick - start) / std::max(1, end - start);
+            n.velocity = Velocity(n.velocity + static_cast<int>(std::lround(from + (to - from) * at)));
+        }
+    }
+}
+
+void ShapePhrases(Voice& voice, int start, int end, int phrase, int depth) {
+    constexpr double kPeak = 0.65;  // where in the phrase it is loudest
+    for (Note& n : voice.notes) {
+        if (n.tick < start || n.tick >= end) continue;
+        const double at = static_cast<double>((n.tick - start) % phrase) / phrase;
+        const double rise = at < kPeak ? at / kPeak : 1 - (at - kPeak) / (1 - kPeak);
+        n.velocity = Velocity(n.velocity + static_cast<int>(std::lround(depth * (1.5 * rise - 0.5))));
+    }
 }
 
 }  // namespace kestrune::art

@@ -2,6 +2,7 @@
 // sixteenths, harmony as chord symbols per bar.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -35,5 +36,14 @@ int AddLine(Voice& voice, int start_tick, std::string_view line, int bar_sixteen
 
 // One note with a little life in its loudness.
 void AddNote(Voice& voice, int tick, int length, int key, int velocity, Rng& rng, int spread = 6);
+
+// Dynamics laid over the notes already written. Every note of the voices from start to end
+// (end not included) moves by an amount going evenly from `from` to `to` velocity steps: a
+// section's level, or a crescendo or diminuendo across it.
+void Hairpin(std::initializer_list<Voice*> voices, int start, int end, int from, int to);
+
+// Each phrase of `phrase` ticks from start to end swells towards its last third and falls
+// back at its cadence: from depth/2 steps below the written loudness to depth above it.
+void ShapePhrases(Voice& voice, int start, int end, int phrase, int depth);
 
 }  // namespace kestrune::art

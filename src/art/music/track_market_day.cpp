@@ -33,11 +33,11 @@ constexpr std::string_view kChordsOutro = "Bb | C | F | F";
 constexpr int kKick = 36, kSideStick = 37, kShaker = 70, kLowConga = 64;
 
 struct Band {
-    Voice marimba{"Marimba", 0, 12, 127, 58, 40, 0, {}};
-    Voice vibes{"Vibraphone", 4, 11, 118, 70, 55, 20, {}};
-    Voice pizz{"Pizzicato", 1, 45, 104, 80, 45, 0, {}};
-    Voice bass{"Bass", 2, 32, 116, 60, 30, 0, {}};
-    Voice drums{"Percussion", 9, 0, 80, 64, 35, 0, {}};
+    Voice marimba{"Marimba", 0, 12, 96, 58, 40, 0, {}};
+    Voice vibes{"Vibraphone", 4, 11, 108, 70, 55, 20, {}};
+    Voice pizz{"Pizzicato", 1, 45, 92, 80, 45, 0, {}};
+    Voice bass{"Bass", 2, 32, 92, 60, 30, 0, {}};
+    Voice drums{"Percussion", 9, 0, 84, 64, 35, 0, {}};
     Rng rng{0x4D61726B};
 };
 
@@ -58,14 +58,14 @@ void Accompany(Band& b, int start, std::string_view progression, Beat beat) {
             for (int q = 0; q < quarters; ++q) {
                 const int idx = n == 1 ? kWalk[q] : (q == 0 ? 0 : 2);
                 AddNote(b.bass, t0 + q * 4 * kSixteenth, 3 * kSixteenth, ch.Tone(idx, 2),
-                        q == 0 ? 86 : 74, b.rng, 4);
+                        q == 0 ? 94 : 82, b.rng, 4);
             }
             // Pizzicato chords on the off-beats.
             for (int q = 0; q < quarters; ++q) {
                 const int tick = t0 + q * 4 * kSixteenth + 2 * kSixteenth;
                 for (int iv : ch.intervals) {
                     AddNote(b.pizz, tick, kSixteenth, KeyAtOrAbove((ch.root + iv) % 12, 62),
-                            beat == Beat::Bridge ? 44 : 54, b.rng, 4);
+                            beat == Beat::Bridge ? 50 : 62, b.rng, 4);
                 }
             }
         }
@@ -85,35 +85,56 @@ void Accompany(Band& b, int start, std::string_view progression, Beat beat) {
     }
 }
 
+// The level of one section, from its first note to its last, over every voice.
+void Section(Band& b, int start, int bars, int from, int to) {
+    Hairpin({&b.marimba, &b.vibes, &b.pizz, &b.bass, &b.drums}, start, start + bars * kBar, from,
+            to);
+}
+
 }  // namespace
 
 Song ComposeMarketDay() {
     Band b;
+    constexpr int kTune = 102;
     int t = 0;
+    // The stalls opening: percussion and pizzicato, light.
     Accompany(b, t, kChordsIntro, Beat::Light);
+    Section(b, t, 4, -14, -6);
     t += 4 * kBar;
     Accompany(b, t, kChordsA, Beat::Full);
-    AddLine(b.marimba, t, kTuneA, 16, 90, 0.9, b.rng);
+    AddLine(b.marimba, t, kTuneA, 16, kTune, 0.9, b.rng);
+    Section(b, t, 8, -6, -2);
     t += 8 * kBar;
     Accompany(b, t, kChordsA, Beat::Full);
-    AddLine(b.marimba, t, kTuneA, 16, 92, 0.9, b.rng);
+    AddLine(b.marimba, t, kTuneA, 16, kTune, 0.9, b.rng);
+    Section(b, t, 8, 0, 4);
     t += 8 * kBar;
     Accompany(b, t, kChordsB, Beat::Full);
-    AddLine(b.marimba, t, kTuneB, 16, 92, 0.9, b.rng);
+    AddLine(b.marimba, t, kTuneB, 16, kTune, 0.9, b.rng);
+    Section(b, t, 8, 6, 10);
     t += 8 * kBar;
     Accompany(b, t, kChordsA, Beat::Full);
-    AddLine(b.marimba, t, kTuneA, 16, 94, 0.9, b.rng);
+    AddLine(b.marimba, t, kTuneA, 16, kTune, 0.9, b.rng);
+    Section(b, t, 8, 0, -4);
     t += 8 * kBar;
+    // The bridge: the vibraphone sings over a hushed band, and the crowd comes back.
     Accompany(b, t, kChordsBridge, Beat::Bridge);
-    AddLine(b.vibes, t, kTuneBridge, 16, 80, 0.95, b.rng);
+    AddLine(b.vibes, t, kTuneBridge, 16, kTune - 10, 0.95, b.rng);
+    Section(b, t, 8, -16, -4);
     t += 8 * kBar;
+    // The last verse with the vibraphone an octave below: the fullest of the piece.
     Accompany(b, t, kChordsA, Beat::Full);
-    AddLine(b.marimba, t, kTuneA, 16, 92, 0.9, b.rng);
-    AddLine(b.vibes, t, kTuneA, 16, 54, 0.9, b.rng, -12);
+    AddLine(b.marimba, t, kTuneA, 16, kTune, 0.9, b.rng);
+    AddLine(b.vibes, t, kTuneA, 16, kTune - 24, 0.9, b.rng, -12);
+    Section(b, t, 8, 6, 12);
     t += 8 * kBar;
     Accompany(b, t, kChordsOutro, Beat::Light);
-    AddLine(b.marimba, t, kTuneOutro, 16, 88, 0.9, b.rng);
+    AddLine(b.marimba, t, kTuneOutro, 16, kTune, 0.9, b.rng);
+    Section(b, t, 4, 4, -12);
     t += 4 * kBar;
+
+    ShapePhrases(b.marimba, 4 * kBar, t, 4 * kBar, 10);
+    ShapePhrases(b.vibes, 4 * kBar, t, 4 * kBar, 10);
 
     Song s;
     s.title = "Market Day";

@@ -27,11 +27,11 @@ constexpr std::string_view kChordsB = "Bm | G | D | A | Bm | Em | G | A";
 constexpr std::string_view kChordsOutro = "G | A | D | D";
 
 struct Band {
-    Voice flute{"Flute", 0, 73, 96, 72, 60, 10, {}};
-    Voice harp{"Harp", 1, 46, 100, 52, 55, 0, {}};
-    Voice strings{"Strings", 2, 48, 72, 64, 75, 20, {}};
-    Voice bass{"Contrabass", 3, 43, 80, 60, 50, 0, {}};
-    Voice clarinet{"Clarinet", 4, 71, 92, 80, 60, 10, {}};
+    Voice flute{"Flute", 0, 73, 100, 72, 60, 10, {}};
+    Voice harp{"Harp", 1, 46, 80, 52, 55, 0, {}};
+    Voice strings{"Strings", 2, 48, 66, 64, 75, 20, {}};
+    Voice bass{"Contrabass", 3, 43, 86, 60, 50, 0, {}};
+    Voice clarinet{"Clarinet", 4, 71, 96, 80, 60, 10, {}};
     Rng rng{0x4D6F726E};
 };
 
@@ -64,42 +64,64 @@ void Accompany(Band& b, int start, std::string_view progression, bool with_bass,
     }
 }
 
+// The level of one section, from its first note to its last, over every voice.
+void Section(Band& b, int start, int bars, int from, int to) {
+    Hairpin({&b.flute, &b.clarinet, &b.harp, &b.strings, &b.bass}, start, start + bars * kBar, from,
+            to);
+}
+
 }  // namespace
 
 Song ComposeMorningMist() {
     Band b;
+    constexpr int kTune = 74, kPad = 40;
     int t = 0;
-    Accompany(b, t, kChordsIntro, false, 34);
+    // Out of the mist: harp and strings alone, growing into the tune.
+    Accompany(b, t, kChordsIntro, false, kPad);
+    Section(b, t, 4, -18, -8);
     t += 4 * kBar;
 
-    Accompany(b, t, kChordsA, true, 38);
-    AddLine(b.flute, t, kTuneA, 16, 76, 0.96, b.rng);
+    Accompany(b, t, kChordsA, true, kPad);
+    AddLine(b.flute, t, kTuneA, 16, kTune, 0.96, b.rng);
+    Section(b, t, 8, -8, -2);
     t += 8 * kBar;
 
-    Accompany(b, t, kChordsA, true, 44);
-    AddLine(b.flute, t, kTuneA2, 16, 80, 0.96, b.rng);
+    Accompany(b, t, kChordsA, true, kPad);
+    AddLine(b.flute, t, kTuneA2, 16, kTune, 0.96, b.rng);
+    Section(b, t, 8, 0, 6);
     t += 8 * kBar;
 
-    Accompany(b, t, kChordsB, true, 50);
-    AddLine(b.flute, t, kTuneB, 16, 82, 0.96, b.rng);
+    // The high point: the tune climbs, everything at its fullest.
+    Accompany(b, t, kChordsB, true, kPad);
+    AddLine(b.flute, t, kTuneB, 16, kTune, 0.96, b.rng);
+    Section(b, t, 8, 10, 12);
     t += 8 * kBar;
 
-    Accompany(b, t, kChordsA, true, 40);
-    AddLine(b.clarinet, t, kTuneA, 16, 74, 0.95, b.rng, -12);
+    // A quiet verse for the clarinet.
+    Accompany(b, t, kChordsA, true, kPad);
+    AddLine(b.clarinet, t, kTuneA, 16, kTune, 0.95, b.rng, -12);
+    Section(b, t, 8, -14, -8);
     t += 8 * kBar;
 
-    Accompany(b, t, kChordsA, true, 46);
-    AddLine(b.flute, t, kTuneA2, 16, 78, 0.96, b.rng);
+    Accompany(b, t, kChordsA, true, kPad);
+    AddLine(b.flute, t, kTuneA2, 16, kTune, 0.96, b.rng);
+    Section(b, t, 8, -2, 8);
     t += 8 * kBar;
 
-    Accompany(b, t, kChordsOutro, true, 36);
-    AddLine(b.flute, t, kTuneOutro, 16, 66, 0.98, b.rng);
+    Accompany(b, t, kChordsOutro, true, kPad);
+    AddLine(b.flute, t, kTuneOutro, 16, kTune, 0.98, b.rng);
+    Section(b, t, 4, 0, -20);
     t += 4 * kBar;
 
-    // A last low D to close, left to ring.
-    AddNote(b.harp, t, 3 * kBar / 2, NoteKey("D3"), 64, b.rng, 0);
-    AddNote(b.harp, t, 3 * kBar / 2, NoteKey("A3"), 56, b.rng, 0);
-    AddNote(b.harp, t, 3 * kBar / 2, NoteKey("F#4"), 54, b.rng, 0);
+    // A last low D to close, left to ring out well before the track ends.
+    AddNote(b.harp, t, 5 * kBar / 4, NoteKey("D3"), 46, b.rng, 0);
+    AddNote(b.harp, t, 5 * kBar / 4, NoteKey("A3"), 40, b.rng, 0);
+    AddNote(b.harp, t, 5 * kBar / 4, NoteKey("F#4"), 38, b.rng, 0);
+
+    // Tunes breathe in four-bar phrases.
+    ShapePhrases(b.flute, 4 * kBar, t, 4 * kBar, 12);
+    ShapePhrases(b.clarinet, 4 * kBar, t, 4 * kBar, 12);
+    ShapePhrases(b.harp, 0, t, 4 * kBar, 6);
 
     Song s;
     s.title = "Morning Mist";

@@ -30,9 +30,9 @@ constexpr int kLowConga = 64, kHighConga = 63, kTambourine = 54;
 
 struct Band {
     Voice recorder{"Recorder", 0, 74, 100, 70, 65, 0, {}};
-    Voice guitar{"Guitar", 1, 24, 104, 50, 50, 0, {}};
-    Voice cello{"Cello", 2, 42, 80, 78, 60, 0, {}};
-    Voice drum{"Hand drum", 9, 0, 76, 64, 40, 0, {}};
+    Voice guitar{"Guitar", 1, 24, 96, 50, 50, 0, {}};
+    Voice cello{"Cello", 2, 42, 86, 78, 60, 0, {}};
+    Voice drum{"Hand drum", 9, 0, 84, 64, 40, 0, {}};
     Rng rng{0x53746F6E};
 };
 
@@ -62,46 +62,66 @@ void Accompany(Band& b, int start, std::string_view progression, bool drone, boo
     }
 }
 
+// The level of one section, from its first note to its last, over every voice.
+void Section(Band& b, int start, int bars, int from, int to) {
+    Hairpin({&b.recorder, &b.guitar, &b.cello, &b.drum}, start, start + bars * kBar, from, to);
+}
+
 }  // namespace
 
 Song ComposeOldStones() {
     Band b;
+    constexpr int kTune = 78;
     int t = 0;
+    // The drone and the guitar alone, far off.
     Accompany(b, t, kChordsIntro, true, false, false);
+    Section(b, t, 4, -16, -8);
     t += 4 * kBar;
     Accompany(b, t, kChordsA, false, false, false);
-    AddLine(b.recorder, t, kTuneA, 12, 78, 0.93, b.rng);
+    AddLine(b.recorder, t, kTuneA, 12, kTune, 0.93, b.rng);
+    Section(b, t, 8, -10, -6);
     t += 8 * kBar;
     Accompany(b, t, kChordsA, true, true, false);
-    AddLine(b.recorder, t, kTuneA, 12, 82, 0.93, b.rng);
+    AddLine(b.recorder, t, kTuneA, 12, kTune, 0.93, b.rng);
+    Section(b, t, 8, -2, 2);
     t += 8 * kBar;
     Accompany(b, t, kChordsB, true, true, true);
-    AddLine(b.recorder, t, kTuneB, 12, 84, 0.93, b.rng);
+    AddLine(b.recorder, t, kTuneB, 12, kTune, 0.93, b.rng);
+    Section(b, t, 8, 4, 10);
     t += 8 * kBar;
+    // Calmer again before the second climb.
     Accompany(b, t, kChordsA, true, true, false);
-    AddLine(b.recorder, t, kTuneA, 12, 80, 0.93, b.rng);
+    AddLine(b.recorder, t, kTuneA, 12, kTune, 0.93, b.rng);
+    Section(b, t, 8, -8, -2);
     t += 8 * kBar;
     Accompany(b, t, kChordsB, true, true, true);
-    AddLine(b.recorder, t, kTuneB, 12, 84, 0.93, b.rng);
+    AddLine(b.recorder, t, kTuneB, 12, kTune, 0.93, b.rng);
+    Section(b, t, 8, 8, 14);
     t += 8 * kBar;
     Accompany(b, t, kChordsA, false, true, false);
-    AddLine(b.recorder, t, kTuneA, 12, 80, 0.93, b.rng);
+    AddLine(b.recorder, t, kTuneA, 12, kTune, 0.93, b.rng);
     AddLine(b.cello, t, kCounter, 12, 60, 0.97, b.rng);
+    Section(b, t, 8, 6, 0);
     t += 8 * kBar;
     Accompany(b, t, kChordsOutro, true, false, false);
-    AddLine(b.recorder, t, kTuneOutro, 12, 70, 0.97, b.rng);
+    AddLine(b.recorder, t, kTuneOutro, 12, kTune, 0.97, b.rng);
+    Section(b, t, 4, -4, -20);
     t += 4 * kBar;
-    AddNote(b.guitar, t, 2 * kBar, NoteKey("D3"), 62, b.rng, 0);
-    AddNote(b.guitar, t, 2 * kBar, NoteKey("A3"), 54, b.rng, 0);
-    AddNote(b.guitar, t, 2 * kBar, NoteKey("F4"), 50, b.rng, 0);
-    AddNote(b.cello, t, 2 * kBar, NoteKey("D2"), 54, b.rng, 0);
+    AddNote(b.guitar, t, 2 * kBar, NoteKey("D3"), 46, b.rng, 0);
+    AddNote(b.guitar, t, 2 * kBar, NoteKey("A3"), 40, b.rng, 0);
+    AddNote(b.guitar, t, 2 * kBar, NoteKey("F4"), 36, b.rng, 0);
+    AddNote(b.cello, t, 2 * kBar, NoteKey("D2"), 40, b.rng, 0);
+
+    ShapePhrases(b.recorder, 4 * kBar, t, 4 * kBar, 12);
+    ShapePhrases(b.cello, 0, t, 4 * kBar, 6);
 
     Song s;
     s.title = "Old Stones";
     s.quarters_per_minute = 90;
     s.beats_per_bar = 6;
     s.beat_unit = 8;
-    s.length_ticks = t + 2 * kBar;
+    // A bar of silence after the last chord, so that it rings out before the next track.
+    s.length_ticks = t + 3 * kBar;
     s.voices = {b.recorder, b.guitar, b.cello, b.drum};
     return s;
 }

@@ -22,18 +22,21 @@ const std::vector<Partial>& Bell() {
 }
 
 const std::vector<Partial>& Marimba() {
-    static const std::vector<Partial> p = {{1, 1, 0.2}, {3.98, 0.22, 0.035}, {9.9, 0.05, 0.012}};
+    static const std::vector<Partial> p = {{1, 1, 0.1}, {3.98, 0.22, 0.035}, {9.9, 0.05, 0.012}};
     return p;
 }
 
-// Two tiles meeting, then a small bright chime for the pair taken.
+// Two tiles meeting, then a small bright chime for the pair taken. It plays some seventy
+// times a game, so it is short and soft and dies away before the next pair is likely.
 Buffer Pair() {
+    static const std::vector<Partial> chime = {
+        {1, 1, 0.07}, {2.0, 0.3, 0.05}, {3.01, 0.12, 0.03}, {4.23, 0.05, 0.02}};
     Buffer b = NoiseBurst(21, 0.04, 0.005, 6000, 900);
-    MixInto(b, Strike(2300, {{1, 1, 0.008}, {1.53, 0.5, 0.006}}, 0.04), 0, 0.5);
+    MixInto(b, Ring(2300, {{1, 1, 0.008}, {1.53, 0.5, 0.006}}), 0, 0.5);
     MixInto(b, NoiseBurst(22, 0.03, 0.004, 5000, 900), 0.032, 0.6);
-    MixInto(b, Strike(KeyHz(88), Bell(), 0.55), 0.05, 0.55);
-    MixInto(b, Strike(KeyHz(95), Bell(), 0.5), 0.11, 0.35);
-    Finish(b, 0.65);
+    MixInto(b, Ring(KeyHz(88), chime), 0.05, 0.55);
+    MixInto(b, Ring(KeyHz(95), chime), 0.1, 0.3);
+    Finish(b, 0.4);
     return b;
 }
 
@@ -42,7 +45,7 @@ Buffer Hint() {
     Buffer b;
     const int keys[] = {84, 91, 96};
     for (int i = 0; i < 3; ++i) {
-        MixInto(b, Strike(KeyHz(keys[i]), {{1, 1, 0.22}, {2.0, 0.2, 0.12}, {3.0, 0.08, 0.06}}, 0.4),
+        MixInto(b, Ring(KeyHz(keys[i]), {{1, 1, 0.11}, {2.0, 0.2, 0.07}, {3.0, 0.08, 0.04}}),
                 0.065 * i, 1.0 - 0.2 * i);
     }
     Finish(b, 0.55);
@@ -61,7 +64,8 @@ Buffer Scramble() {
         const double lowpass = 3000 + rng.Next() * 3000;
         const double pitch = 1400 + rng.Next() * 1600;
         const double gain = 0.6 + 0.4 * rng.Next();
-        const double t = 0.56 * i / clicks + jitter * 0.018;
+        // The first click on the press itself, the others a little off the beat.
+        const double t = 0.56 * i / clicks + (i == 0 ? 0 : jitter * 0.018);
         const double rise = static_cast<double>(i) / clicks;
         const double shape = i < clicks / 2 ? 0.5 + rise : 1.5 - rise;
         Buffer c = NoiseBurst(100 + i, 0.04, decay, lowpass, 700);
@@ -74,18 +78,19 @@ Buffer Scramble() {
 
 // A falling sweep that settles with a soft thud: back to the beginning.
 Buffer Reset() {
-    Buffer b = Glide(660, 165, 0.5, 0.01, 0.12);
-    MixInto(b, Glide(1320, 330, 0.5, 0.01, 0.12), 0, 0.3);
-    MixInto(b, Glide(1980, 495, 0.5, 0.01, 0.12), 0, 0.12);
-    MixInto(b, NoiseBurst(41, 0.45, 0.2, 1800, 200), 0, 0.25);
-    MixInto(b, Strike(110, {{1, 1, 0.08}, {2, 0.3, 0.05}}, 0.2), 0.44, 0.7);
+    Buffer b = Glide(660, 165, 0.5, 0.004, 0.12);
+    MixInto(b, Glide(1320, 330, 0.5, 0.004, 0.12), 0, 0.3);
+    MixInto(b, Glide(1980, 495, 0.5, 0.004, 0.12), 0, 0.12);
+    Decay(b, 0.13);
+    MixInto(b, NoiseBurst(41, 0.45, 0.09, 1800, 200), 0, 0.25);
+    MixInto(b, Ring(110, {{1, 1, 0.06}, {2, 0.3, 0.04}}), 0.44, 0.7);
     Finish(b, 0.42, 0.003, 0.04);
     return b;
 }
 
 Buffer TwoNotes(int first, int second, double peak) {
-    Buffer b = Strike(KeyHz(first), Marimba(), 0.3);
-    MixInto(b, Strike(KeyHz(second), Marimba(), 0.34), 0.11);
+    Buffer b = Ring(KeyHz(first), Marimba());
+    MixInto(b, Ring(KeyHz(second), Marimba()), 0.11);
     Finish(b, peak);
     return b;
 }
@@ -98,16 +103,16 @@ Buffer Win() {
         MixInto(b, Strike(KeyHz(run[i]), Bell(), 0.6), 0.12 * i, 0.8);
         MixInto(b, Strike(KeyHz(run[i]), Marimba(), 0.4), 0.12 * i, 0.5);
     }
-    const std::vector<Partial> long_bell = {{1, 1, 0.9}, {2.0, 0.3, 0.5}, {3.01, 0.12, 0.3}};
+    const std::vector<Partial> long_bell = {{1, 1, 0.33}, {2.0, 0.3, 0.22}, {3.01, 0.12, 0.15}};
     for (int key : {60, 72, 76, 79, 84, 88}) {
-        MixInto(b, Strike(KeyHz(key), long_bell, 1.9), 0.55, key == 60 ? 0.45 : 0.32);
+        MixInto(b, Ring(KeyHz(key), long_bell), 0.55, key == 60 ? 0.45 : 0.32);
     }
     const int sparkle[] = {91, 96, 100, 103};
     for (int i = 0; i < 4; ++i) {
         MixInto(b, Strike(KeyHz(sparkle[i]), {{1, 1, 0.25}, {2, 0.2, 0.1}}, 0.6), 0.7 + 0.09 * i,
                 0.22);
     }
-    Finish(b, 0.7, 0.002, 0.3);
+    Finish(b, 0.7);
     return b;
 }
 

@@ -31,6 +31,19 @@ Buffer Strike(double frequency, const std::vector<Partial>& partials, double sec
     return b;
 }
 
+Buffer Ring(double frequency, const std::vector<Partial>& partials, double attack) {
+    double slowest = 0;
+    for (const Partial& p : partials) slowest = std::max(slowest, p.decay);
+    // e^-6.9 is 60 dB down.
+    return Strike(frequency, partials, attack + 6.9 * slowest, attack);
+}
+
+void Decay(Buffer& b, double decay) {
+    for (size_t i = 0; i < b.size(); ++i) {
+        b[i] = static_cast<float>(b[i] * std::exp(-static_cast<double>(i) / kSampleRate / decay));
+    }
+}
+
 Buffer Glide(double f0, double f1, double seconds, double attack, double release) {
     Buffer b = Silence(seconds);
     double phase = 0;

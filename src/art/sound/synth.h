@@ -21,8 +21,15 @@ struct Partial {
 Buffer Strike(double frequency, const std::vector<Partial>& partials, double seconds,
               double attack = 0.002);
 
+// The same struck tone, long enough for its slowest partial to die away to silence (60 dB
+// down), so that it is never cut off while it still rings.
+Buffer Ring(double frequency, const std::vector<Partial>& partials, double attack = 0.002);
+
 // A sine whose frequency slides exponentially from f0 to f1 over its length.
 Buffer Glide(double f0, double f1, double seconds, double attack, double release);
+
+// Lets the sound die away exponentially (to 1/e in decay seconds) instead of holding.
+void Decay(Buffer& b, double decay);
 
 // Filtered noise with a decaying envelope: the body of clicks and rattles.
 Buffer NoiseBurst(std::uint64_t seed, double seconds, double decay, double lowpass_hz,

@@ -167,7 +167,10 @@ void PolygonPath(cairo_t* cr, double cx, double cy, double r, int sides, double 
     cairo_close_path(cr);
 }
 
-void FillShaded(cairo_t* cr, Rgb c, double cx, double cy, double r) {
+namespace {
+
+// A radial shade from a highlight at the top left to a darker rim.
+void SetShade(cairo_t* cr, Rgb c, double cx, double cy, double r) {
     cairo_pattern_t* g =
         cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.25);
     const Rgb hi = Lighter(c, 0.45), lo = Darker(c, 0.25);
@@ -175,11 +178,31 @@ void FillShaded(cairo_t* cr, Rgb c, double cx, double cy, double r) {
     cairo_pattern_add_color_stop_rgb(g, 0.55, c.r, c.g, c.b);
     cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
     cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
+}
+
+}  // namespace
+
+void FillShaded(cairo_t* cr, Rgb c, double cx, double cy, double r) {
+    SetShade(cr, c, cx, cy, r);
+    cairo_fill_preserve(cr);
     SetColour(cr, Darker(c, 0.45), 0.8);
     cairo_set_line_width(cr, 0.6);
     cairo_stroke(cr);
+}
+
+void FillShadedBlob(cairo_t* cr, Rgb c, double cx, double cy, double r) {
+    // The outline goes first at twice its width; the fill then covers its inner half, and with
+    // it every part's edge that lies inside another part.
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    SetColour(cr, Darker(c, 0.45), 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    SetShade(cr, c, cx, cy, r);
+    cairo_fill(cr);
 }
 
 void Flower(cairo_t* cr, double cx, double cy, double r, int petals, Rgb petal, Rgb centre,
@@ -244,8 +267,7 @@ void Cloud(cairo_t* cr, double cx, double cy, double r, Rgb colour) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + p[0] * r, cy + p[1] * r, p[2] * r, 0, 2 * kPi);
     }
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    FillShaded(cr, colour, cx, cy, r);
+    FillShadedBlob(cr, colour, cx, cy, r);
 }
 
 void FamilyFrame(cairo_t* cr, Rgb colour) {

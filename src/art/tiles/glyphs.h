@@ -55,6 +55,8 @@ void PolygonPath(cairo_t* cr, double cx, double cy, double r, int sides, double 
 
 // Filled shapes with a touch of shading.
 void FillShaded(cairo_t* cr, Rgb colour, double cx, double cy, double r);
+// The same for a shape built of overlapping parts: one outline around the whole, none inside.
+void FillShadedBlob(cairo_t* cr, Rgb colour, double cx, double cy, double r);
 void Flower(cairo_t* cr, double cx, double cy, double r, int petals, Rgb petal, Rgb centre,
             double petal_width = 0.55);
 void Sun(cairo_t* cr, double cx, double cy, double r, Rgb body, Rgb rays);

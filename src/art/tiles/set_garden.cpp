@@ -1,5 +1,5 @@
-// Tile set 4, the garden: leaves, blossoms and cherries one to nine, the weather, four
-// fruits, a toadstool, a snail and a butterfly, and a tree in each season.
+// Tile set 4, the garden: leaves, blossoms and cherries one to nine, sun, snow, rain and a
+// rainbow, four fruits, a toadstool, a snail and a butterfly, and a tree in each season.
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -13,7 +13,7 @@ namespace kestrune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kLeaf = Hex(0x388E3C), kBlossom = Hex(0xEC407A), kCherry = Hex(0xC62828);
+constexpr Rgb kLeaf = Hex(0x7CB342), kBlossom = Hex(0xEC407A), kCherry = Hex(0xC62828);
 constexpr Rgb kBark = Hex(0x6D4C41);
 
 void Cherry(cairo_t* cr, double x, double y, double r) {
@@ -53,7 +53,7 @@ void Weather(cairo_t* cr, int i) {
     if (i == 0) {
         Sun(cr, cx, cy, 15, Hex(0xFFC107), Hex(0xFF8F00));
     } else if (i == 1) {
-        Cloud(cr, cx, cy, 14, Hex(0x90A4AE));
+        Snowflake(cr, cx, cy, 15, Hex(0x4F8FD0));
     } else if (i == 2) {
         Cloud(cr, cx, cy - 7, 11, Hex(0x78909C));
         for (auto [dx, dy] : {std::pair{-7.0, 9.0}, {0.0, 13.0}, {7.0, 9.0}}) {
@@ -227,7 +227,7 @@ void Tree(cairo_t* cr, int i) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + bl[0], cy + bl[1], bl[2], 0, 2 * kPi);
     }
-    FillShaded(cr, canopy[i], cx, cy - 7, 13);
+    FillShadedBlob(cr, canopy[i], cx, cy - 7, 13);
     if (i == 0) {
         for (auto [dx, dy] :
              {std::pair{-6.0, -5.0}, {4.0, -10.0}, {7.0, -2.0}, {-2.0, -13.0}, {0.0, -4.0}}) {

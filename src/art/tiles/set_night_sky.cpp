@@ -1,5 +1,5 @@
-// Tile set 3, the night sky on dark blue tiles: stars, moons and ringed planets one to nine,
-// four great planets, the phases of the moon, a comet, a galaxy and a rocket, and four
+// Tile set 3, the night sky on dark blue tiles: stars, moons and suns one to nine, four great
+// planets of four outlines, the phases of the moon, a comet, a galaxy and a rocket, and four
 // constellations.
 #include <cmath>
 #include <string>
@@ -14,7 +14,7 @@ namespace kestrune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kStar = Hex(0xFFD54F), kMoon = Hex(0xDDE6F5), kPlanet = Hex(0xFF7043);
+constexpr Rgb kStar = Hex(0xFFD54F), kMoon = Hex(0xDDE6F5), kSun = Hex(0xF4511E);
 constexpr Rgb kSilver = Hex(0xB0BEC5), kGold = Hex(0xFFCA28);
 
 void RingedPlanet(cairo_t* cr, double x, double y, double r, Rgb c, Rgb ring) {
@@ -41,7 +41,7 @@ void RingedPlanet(cairo_t* cr, double x, double y, double r, Rgb c, Rgb ring) {
 }
 
 void Pips(cairo_t* cr, int suit, int n) {
-    const Rgb colours[] = {kStar, kMoon, kPlanet};
+    const Rgb colours[] = {kStar, kMoon, kSun};
     ForEachPip(n, kPipBox, [&](double x, double y, double r) {
         if (n == 1) r = 12;
         if (suit == 0) {
@@ -53,7 +53,7 @@ void Pips(cairo_t* cr, int suit, int n) {
             FillShaded(cr, kMoon, x, y, r);
             cairo_restore(cr);
         } else {
-            RingedPlanet(cr, x, y, r * 0.68, kPlanet, Hex(0xFFE0B2));
+            Sun(cr, x, y, r * 1.2, kSun, Hex(0xFFAB40));
         }
     });
     DrawCornerNumber(cr, std::to_string(n), colours[suit]);
@@ -63,13 +63,18 @@ void GreatPlanet(cairo_t* cr, int i) {
     const double cx = kSymbolBox.cx(), cy = kSymbolBox.cy();
     if (i == 0) {
         RingedPlanet(cr, cx, cy, 9.5, Hex(0xE6C27A), Hex(0xF5E1B0));
-    } else if (i == 1) {  // the red planet
-        cairo_arc(cr, cx, cy, 12.5, 0, 2 * kPi);
-        FillShaded(cr, Hex(0xD84315), cx, cy, 12.5);
-        for (auto [dx, dy, r] : {std::tuple{-4.0, -3.0, 2.4}, {4.0, 3.0, 3.0}, {2.0, -6.0, 1.5}}) {
-            cairo_arc(cr, cx + dx, cy + dy, r, 0, 2 * kPi);
+    } else if (i == 1) {  // the small red planet and its two moons
+        const double px = cx - 3, py = cy + 3;
+        cairo_arc(cr, px, py, 9.5, 0, 2 * kPi);
+        FillShaded(cr, Hex(0xD84315), px, py, 9.5);
+        for (auto [dx, dy, r] : {std::tuple{-3.0, -2.0, 1.8}, {3.0, 2.5, 2.3}, {1.5, -5.0, 1.2}}) {
+            cairo_arc(cr, px + dx, py + dy, r, 0, 2 * kPi);
             SetColour(cr, Hex(0x8D2A0B), 0.6);
             cairo_fill(cr);
+        }
+        for (auto [dx, dy, r] : {std::tuple{11.0, -12.0, 2.6}, {14.0, -3.0, 1.9}}) {
+            cairo_arc(cr, px + dx, py + dy, r, 0, 2 * kPi);
+            FillShaded(cr, Hex(0xBCAAA4), px + dx, py + dy, r);
         }
     } else if (i == 2) {  // the blue planet with its lands
         cairo_arc(cr, cx, cy, 12.5, 0, 2 * kPi);
@@ -87,13 +92,17 @@ void GreatPlanet(cairo_t* cr, int i) {
         cairo_curve_to(cr, cx + 4, cy + 9, cx + 2, cy + 7, cx + 3, cy + 4);
         cairo_fill(cr);
         cairo_restore(cr);
-    } else {  // the striped giant
+    } else {  // the striped giant, broad at its belly
         cairo_save(cr);
-        cairo_arc(cr, cx, cy, 12.5, 0, 2 * kPi);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, 1.0, 0.78);
+        cairo_arc(cr, 0, 0, 15.5, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_save(cr);
         cairo_clip_preserve(cr);
-        FillShaded(cr, Hex(0xD7B58A), cx, cy, 12.5);
+        FillShaded(cr, Hex(0xD7B58A), cx, cy, 15);
         for (double y : {-7.0, -2.5, 2.5, 7.5}) {
-            FillRect(cr, cx - 13, cy + y - 1.2, 26, 2.2, Hex(0x8D5B3A), 0.75);
+            FillRect(cr, cx - 16, cy + y - 1.2, 32, 2.2, Hex(0x8D5B3A), 0.75);
         }
         cairo_save(cr);
         cairo_translate(cr, cx + 4, cy + 4.5);
@@ -260,7 +269,7 @@ void DrawFace(cairo_t* cr, int face) {
 }  // namespace
 
 TileSetDesign NightSkySet() {
-    return {{Hex(0x3D5A9E), Hex(0x1F3166), Hex(0x33508F), Hex(0x111936), Hex(0x070A14)}, DrawFace};
+    return {{Hex(0x3D5A9E), Hex(0x1F3166), Hex(0x33508F), Hex(0xAAB6D3), Hex(0x070A14)}, DrawFace};
 }
 
 }  // namespace kestrune::art

@@ -1,5 +1,5 @@
-// Tile set 6, runestones: numbers one to nine carved in three inlays (gold, cinnabar and
-// lapis), four runes, four round shields, a sword, an axe and a hammer, and four gems.
+// Tile set 6, runestones: Roman numbers one to nine in three inlays (gold, cinnabar, lapis),
+// four runes, four round shields, a sword, an axe and a hammer, and four gems.
 #include <cmath>
 #include <string>
 
@@ -12,7 +12,7 @@ namespace kestrune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kGold = Hex(0xC8961E), kCinnabar = Hex(0xB03A2E), kLapis = Hex(0x274C9B);
+constexpr Rgb kGold = Hex(0xC8961E), kCinnabar = Hex(0x9C2A1E), kLapis = Hex(0x274C9B);
 constexpr Rgb kCarve = Hex(0x3A352E), kBronze = Hex(0x8D6E3F);
 
 // Carved lettering: a dark cut with a light lower edge, filled with the inlay.
@@ -25,32 +25,65 @@ void Carve(cairo_t* cr, Font font, double size, Box b, std::string_view text, Rg
     DrawTextInBox(cr, font, size, b.x, b.y, b.w, b.h, text);
 }
 
-void Mark(cairo_t* cr, int suit, double cx, double cy) {
-    if (suit == 0) {
-        Sun(cr, cx, cy, 6.5, kGold, Darker(kGold, 0.15));
-    } else if (suit == 1) {
-        TrianglePath(cr, cx, cy, 5.8);
-        FillShaded(cr, kCinnabar, cx, cy, 5.8);
-    } else {
-        cairo_set_line_width(cr, 2.0);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        SetColour(cr, kLapis);
-        for (double dy : {-2.2, 2.2}) {
-            cairo_move_to(cr, cx - 8, cy + dy);
-            cairo_curve_to(cr, cx - 4, cy + dy - 4, cx - 4, cy + dy + 4, cx, cy + dy);
-            cairo_curve_to(cr, cx + 4, cy + dy - 4, cx + 4, cy + dy + 4, cx + 8, cy + dy);
-        }
-        cairo_stroke(cr);
+// Each inlay has its own mark and its own layout, so the suits part by shape as well as by
+// colour: gold has a sun beneath its number, cinnabar two wedges above it, lapis a wave above
+// and below.
+void Sunmark(cairo_t* cr, double cx, double cy) { Sun(cr, cx, cy, 8.5, kGold, Darker(kGold, 0.2)); }
+
+void Wedges(cairo_t* cr, double cx, double cy) {
+    for (double dx : {-6.5, 6.5}) {
+        cairo_move_to(cr, cx + dx - 5.5, cy - 4);
+        cairo_line_to(cr, cx + dx + 5.5, cy - 4);
+        cairo_line_to(cr, cx + dx, cy + 5);
+        cairo_close_path(cr);
+        FillShaded(cr, kCinnabar, cx + dx, cy, 5.5);
     }
+}
+
+void Wave(cairo_t* cr, double cx, double cy) {
+    cairo_save(cr);
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColour(cr, kLapis);
+    cairo_move_to(cr, cx - 13, cy);
+    for (int k = 0; k < 3; ++k) {
+        const double x = cx - 13 + k * 26.0 / 3;
+        cairo_curve_to(cr, x + 2.2, cy - 3.2, x + 6.5, cy - 3.2, x + 26.0 / 3, cy);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A Roman number carved at one height for every number: a long one is set narrower, not
+// smaller, so VIII stands as tall as VII and IX.
+void CarveNumber(cairo_t* cr, Box b, std::string_view text, Rgb inlay) {
+    const double size = 24;
+    const double width = TextWidth(cr, Font::SerifBold, size, text);
+    const double room = b.w - 2;
+    cairo_save(cr);
+    if (width > room) {
+        cairo_translate(cr, b.cx(), 0);
+        cairo_scale(cr, room / width, 1);
+        cairo_translate(cr, -b.cx(), 0);
+    }
+    Carve(cr, Font::SerifBold, size, b, text, inlay);
+    cairo_restore(cr);
 }
 
 void Numbered(cairo_t* cr, int suit, int n) {
     static const char* kRoman[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-    const Rgb inlays[] = {kGold, kCinnabar, kLapis};
-    const Box b = {kSymbolBox.x, 5, kSymbolBox.w, 24};
-    const double size = FitSize(cr, Font::SerifBold, 21, kRoman[n], b.w - 2);
-    Carve(cr, Font::SerifBold, size, b, kRoman[n], inlays[suit]);
-    Mark(cr, suit, kSymbolBox.cx(), 35.5);
+    const double cx = kSymbolBox.cx();
+    if (suit == 0) {
+        CarveNumber(cr, {kSymbolBox.x, 4, kSymbolBox.w, 24}, kRoman[n], kGold);
+        Sunmark(cr, cx, 35);
+    } else if (suit == 1) {
+        Wedges(cr, cx, 9);
+        CarveNumber(cr, {kSymbolBox.x, 17, kSymbolBox.w, 24}, kRoman[n], kCinnabar);
+    } else {
+        Wave(cr, cx, 9);
+        CarveNumber(cr, {kSymbolBox.x, 11, kSymbolBox.w, 24}, kRoman[n], kLapis);
+        Wave(cr, cx, 38);
+    }
 }
 
 void Rune(cairo_t* cr, int i) {
@@ -58,7 +91,10 @@ void Rune(cairo_t* cr, int i) {
         {{{0.3, 0.05}, {0.3, 0.95}}, {{0.3, 0.3}, {0.75, 0.05}}, {{0.3, 0.55}, {0.75, 0.3}}},
         {{{0.25, 0.05}, {0.25, 0.95}}, {{0.25, 0.05}, {0.75, 0.35}, {0.75, 0.95}}},
         {{{0.3, 0.05}, {0.3, 0.95}}, {{0.3, 0.3}, {0.72, 0.5}, {0.3, 0.7}}},
-        {{{0.3, 0.05}, {0.3, 0.95}}, {{0.3, 0.08}, {0.72, 0.32}}, {{0.3, 0.34}, {0.72, 0.58}}},
+        {{{0.15, 0.05}, {0.15, 0.95}},
+         {{0.85, 0.05}, {0.85, 0.95}},
+         {{0.15, 0.05}, {0.85, 0.95}},
+         {{0.85, 0.05}, {0.15, 0.95}}},
     };
     const Box b = {12, 6, 31, 35};
     DrawStrokes(cr, {b.x + 0.7, b.y + 0.9, b.w, b.h}, kRunes[i], 3.4, Hex(0xF2EEE4));
@@ -183,7 +219,7 @@ void DrawFace(cairo_t* cr, int face) {
 }  // namespace
 
 TileSetDesign RunesSet() {
-    return {{Hex(0xE2DDD0), Hex(0xB3AC9C), Hex(0xACA595), Hex(0x3E4249), Hex(0x1B1C1F)}, DrawFace};
+    return {{Hex(0xE2DDD0), Hex(0xB3AC9C), Hex(0xC9C3B5), Hex(0x2A2C31), Hex(0x151618)}, DrawFace};
 }
 
 }  // namespace kestrune::art

@@ -12,7 +12,9 @@ namespace kestrune::art {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr Rgb kRed = Hex(0xE53935), kBlue = Hex(0x1E88E5), kGreen = Hex(0x43A047);
+// The squares' green is much darker than the circles' red, so the two part for red-green
+// colour-blind players too.
+constexpr Rgb kRed = Hex(0xEF5350), kBlue = Hex(0x1E88E5), kGreen = Hex(0x1B5E20);
 constexpr Rgb kTeal = Hex(0x00897B), kMagenta = Hex(0xC2185B), kDark = Hex(0x37474F);
 
 void Pips(cairo_t* cr, int suit, int n) {

@@ -1,10 +1,12 @@
 #include "platform/sdl/backend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/message_text.h"
+#include "platform/system_clock.h"
 
 namespace kestrune::platform {
 
@@ -37,6 +39,9 @@ std::string DesktopDrivers() {
     return drivers;
 }
 
+// How long a window manager has to minimise the window before the game takes it as refused.
+constexpr Uint64 kMinimiseAnswerMs = 400;
+
 InputEvent Simple(InputEvent::Type type) {
     InputEvent e;
     e.type = type;
@@ -52,8 +57,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, std::st
 }
 
 bool SdlBackend::Open(const std::string& title, std::string& whyNot) {
-    // Nearest-pixel scaling: the play area is enlarged by whole factors and must stay crisp.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The frame is composed in software: the window's own surface takes it as it is. A GL
+    // framebuffer here would be a software rasteriser with its libraries, heap and threads.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A solitaire left alone should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A driver named in SDL_VIDEODRIVER is taken as asked, offscreen ones included.
@@ -81,10 +87,7 @@ bool SdlBackend::Open(const std::string& title, std::string& whyNot) {
         whyNot = SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr ||
-        !MakeTexture(WindowSystem::kFrameWidth, WindowSystem::kFrameHeight)) {
+    if (SDL_GetWindowSurface(window_) == nullptr) {
         whyNot = std::string("no way to draw in it (") + SDL_GetError() + ")";
         return false;
     }
@@ -94,32 +97,15 @@ bool SdlBackend::Open(const std::string& title, std::string& whyNot) {
 }
 
 SdlBackend::~SdlBackend() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlBackend::MakeTexture(int width, int height) {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
-    if (texture_ == nullptr) return false;
-    textureWidth_ = width;
-    textureHeight_ = height;
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    // Black until the first frame arrives.
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        std::memset(pixels, 0, static_cast<std::size_t>(pitch) * height);
-        SDL_UnlockTexture(texture_);
-    }
-    return true;
-}
-
 std::uint64_t SdlBackend::NowMs() { return SDL_GetTicks64(); }
+
+// Not the ticks since start: the first deal of a run must not depend on how long the player
+// waited before pressing Start.
+std::uint64_t SdlBackend::TimeOfDayMs() { return TimeOfDayMsNow(); }
 
 void SdlBackend::GatherInput(std::vector<InputEvent>& out, int waitMs) {
     // Blocking waits sleep in the X connection: an idle program takes no CPU.
@@ -135,6 +121,11 @@ void SdlBackend::GatherInput(std::vector<InputEvent>& out, int waitMs) {
     while (got != 0) {
         Translate(event, out);
         got = SDL_PollEvent(&event);
+    }
+    // The window lost its picture: the whole frame comes again with the next present.
+    if (frameLost_ && !wholeFrameAsked_) {
+        out.push_back(Simple(InputEvent::Type::Exposed));
+        wholeFrameAsked_ = true;
     }
 }
 
@@ -154,8 +145,7 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
                     out.push_back(Simple(InputEvent::Type::Restored));
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    Redraw();
-                    out.push_back(Simple(InputEvent::Type::Exposed));
+                    frameLost_ = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     Redraw();
@@ -163,11 +153,6 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
                 default:
                     break;
             }
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            // Texture contents may be gone: have the frame sent again.
-            out.push_back(Simple(InputEvent::Type::Exposed));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -213,39 +198,90 @@ void SdlBackend::Translate(const SDL_Event& event, std::vector<InputEvent>& out)
 }
 
 void SdlBackend::ToPlayArea(int windowX, int windowY, InputEvent& event) const {
-    int winW = 0, winH = 0, outW = 0, outH = 0;
+    int winW = 0, winH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
-    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || winW <= 0 || winH <= 0) {
-        outW = winW;
-        outH = winH;
-    }
-    const double sx = winW > 0 ? static_cast<double>(outW) / winW : 1.0;
-    const double sy = winH > 0 ? static_cast<double>(outH) / winH : 1.0;
-    const Placement p = PlaceFrame(mode_, outW, outH, textureWidth_, textureHeight_);
-    OutputToPlayArea(p, windowX * sx, windowY * sy, event.x, event.y);
+    const Placement p = PlaceFrame(mode_, winW, winH, frameWidth_, frameHeight_);
+    OutputToPlayArea(p, windowX, windowY, event.x, event.y);
 }
 
-void SdlBackend::Present(const Image& frame) {
+void SdlBackend::Present(const Image& frame, const std::vector<FrameArea>& changed) {
     if (frame.width <= 0 || frame.height <= 0) return;
-    if ((frame.width != textureWidth_ || frame.height != textureHeight_) &&
-        !MakeTexture(frame.width, frame.height)) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    const bool whole = frameLost_ || frame.width != frameWidth_ || frame.height != frameHeight_;
+    frameWidth_ = frame.width;
+    frameHeight_ = frame.height;
+    const Placement p = PlaceFrame(mode_, surface->w, surface->h, frameWidth_, frameHeight_);
+    if (whole) {
+        frameLost_ = false;
+        wholeFrameAsked_ = false;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        Blit(frame, surface, p, FrameArea{0, 0, frame.width, frame.height});
+        SDL_UpdateWindowSurface(window_);
         return;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(),
-                      frame.width * static_cast<int>(sizeof(std::uint32_t)));
-    Redraw();
+    std::vector<SDL_Rect> sent;
+    for (const FrameArea& a : changed) {
+        const int x0 = std::clamp(a.x, 0, frame.width), x1 = std::clamp(a.x + a.w, 0, frame.width);
+        const int y0 = std::clamp(a.y, 0, frame.height), y1 = std::clamp(a.y + a.h, 0, frame.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        const FrameArea area{x0, y0, x1 - x0, y1 - y0};
+        if (!Blit(frame, surface, p, area)) return;
+        sent.push_back(SDL_Rect{p.x + x0 * p.scale, p.y + y0 * p.scale, area.w * p.scale,
+                                area.h * p.scale});
+    }
+    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+}
+
+bool SdlBackend::Blit(const Image& frame, SDL_Surface* surface, const Placement& p,
+                      const FrameArea& area) {
+    // Only what fits in the window: a display smaller than the play area shows its top left.
+    const int x1 = std::min(area.x + area.w, (surface->w - p.x) / p.scale);
+    const int y1 = std::min(area.y + area.h, (surface->h - p.y) / p.scale);
+    if (x1 <= area.x || y1 <= area.y) return true;
+    const int w = x1 - area.x;
+    if (surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000u &&
+        surface->format->Gmask == 0x0000FF00u && surface->format->Bmask == 0x000000FFu) {
+        // The usual desktop: each pixel repeated scale times across, each row scale times down.
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+        auto* base = static_cast<std::uint8_t*>(surface->pixels);
+        for (int y = area.y; y < y1; ++y) {
+            const std::uint32_t* from = &frame.pixels[static_cast<std::size_t>(y) * frame.width + area.x];
+            auto* first = reinterpret_cast<std::uint32_t*>(
+                base + static_cast<std::ptrdiff_t>(p.y + y * p.scale) * surface->pitch) +
+                p.x + area.x * p.scale;
+            for (int x = 0; x < w; ++x) {
+                for (int k = 0; k < p.scale; ++k) first[x * p.scale + k] = from[x];
+            }
+            for (int k = 1; k < p.scale; ++k) {
+                std::memcpy(base + static_cast<std::ptrdiff_t>(p.y + y * p.scale + k) * surface->pitch +
+                                static_cast<std::ptrdiff_t>(p.x + area.x * p.scale) * 4,
+                            first, static_cast<std::size_t>(w * p.scale) * 4);
+            }
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return true;
+    }
+    // Any other pixel format: SDL converts, nearest pixel at whole factors.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32,
+        frame.width * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+    if (source == nullptr) return false;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect from{area.x, area.y, w, y1 - area.y};
+    SDL_Rect to{p.x + area.x * p.scale, p.y + area.y * p.scale, w * p.scale, from.h * p.scale};
+    const bool done = SDL_BlitScaled(source, &from, surface, &to) == 0;
+    SDL_FreeSurface(source);
+    return done;
 }
 
 void SdlBackend::Redraw() {
-    if (renderer_ == nullptr || texture_ == nullptr) return;
-    int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
-    const Placement p = PlaceFrame(mode_, outW, outH, textureWidth_, textureHeight_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect to{p.x, p.y, textureWidth_ * p.scale, textureHeight_ * p.scale};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &to);
-    SDL_RenderPresent(renderer_);
+    if (window_ == nullptr) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) return;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
+    frameLost_ = true;
 }
 
 void SdlBackend::Wake() {
@@ -255,7 +291,18 @@ void SdlBackend::Wake() {
     SDL_PushEvent(&event);
 }
 
-void SdlBackend::MinimiseWindow() { SDL_MinimizeWindow(window_); }
+bool SdlBackend::MinimiseWindow() {
+    SDL_MinimizeWindow(window_);
+    // Only a window that went away counts: without a window manager, or with one that won't,
+    // nothing happens and nothing says so. One that does answers within a few frames.
+    const Uint64 until = SDL_GetTicks64() + kMinimiseAnswerMs;
+    do {
+        SDL_PumpEvents();
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return true;
+        SDL_Delay(5);
+    } while (SDL_GetTicks64() < until);
+    return false;
+}
 
 void SdlBackend::ShowMessageBox(const std::string& title, const std::string& text) {
     // Style 0 of the window system: an OK button and no icon. Without a message box (an X

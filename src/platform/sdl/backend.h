@@ -23,10 +23,11 @@ class SdlBackend : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     std::uint64_t NowMs() override;
+    std::uint64_t TimeOfDayMs() override;
     void GatherInput(std::vector<InputEvent>& out, int waitMs) override;
-    void Present(const Image& frame) override;
+    void Present(const Image& frame, const std::vector<FrameArea>& changed) override;
     void Wake() override;
-    void MinimiseWindow() override;
+    bool MinimiseWindow() override;
     void ShowMessageBox(const std::string& title, const std::string& text) override;
     void SetTitle(const std::string& title) override;
     void SetIcon(const Image& icon) override;
@@ -41,17 +42,19 @@ class SdlBackend : public Backend {
   private:
     SdlBackend() = default;
     bool Open(const std::string& title, std::string& whyNot);
-    bool MakeTexture(int width, int height);
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void ToPlayArea(int windowX, int windowY, InputEvent& event) const;
-    // Shows the last frame again, placed for the window's present size.
+    // Copies one area of the frame into the window's surface, scaled; false when it can't.
+    bool Blit(const Image& frame, SDL_Surface* surface, const Placement& p, const FrameArea& area);
+    // Paints the window black and has the whole frame sent again: the window's surface is lost
+    // whenever its size changes.
     void Redraw();
 
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    int frameWidth_ = WindowSystem::kFrameWidth, frameHeight_ = WindowSystem::kFrameHeight;
+    bool frameLost_ = false;
+    bool wholeFrameAsked_ = false;
     Uint32 wakeEvent_ = 0;
     Presentation mode_ = Presentation::Unscaled;
 };

@@ -1,10 +1,9 @@
 #include "platform/sdl/music_device.h"
 
-#include <SDL_mixer.h>
-
 #include <filesystem>
 
 #include "platform/sdl/audio.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace kestrune::platform {
 
@@ -40,34 +39,37 @@ bool SdlMusicDevice::Open(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     if (!std::filesystem::is_regular_file(soundFont_, ec)) return false;
     if (!audio_.MidiReady()) return false;
-    Mix_SetSoundFonts(soundFont_.c_str());
-    music_ = Mix_LoadMUS(path.c_str());
+    Mixer()->SetSoundFonts(soundFont_.c_str());
+    music_ = Mixer()->LoadMUS(path.c_str());
     if (music_ == nullptr) return false;
+    audio_.HoldForMusic(true);
     current_ = this;
-    Mix_HookMusicFinished(&SdlMusicDevice::Finished);
+    Mixer()->HookMusicFinished(&SdlMusicDevice::Finished);
     return true;
 }
 
 bool SdlMusicDevice::Play() {
     if (music_ == nullptr) return false;
     bool started = false;
-    Halting([&] { started = Mix_PlayMusic(music_, 0) == 0; });
+    Halting([&] { started = Mixer()->PlayMusic(music_, 0) == 0; });
     return started;
 }
 
 bool SdlMusicDevice::Stop() {
     if (music_ == nullptr) return false;
-    Halting([] { Mix_HaltMusic(); });
+    Halting([] { Mixer()->HaltMusic(); });
     return true;
 }
 
 bool SdlMusicDevice::Close() {
     if (music_ == nullptr) return false;
     Halting([&] {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        Mixer()->HaltMusic();
+        Mixer()->FreeMusic(music_);
     });
     music_ = nullptr;
+    audio_.HoldForMusic(false);
+    audio_.ReleaseIfSilent();
     return true;
 }
 
