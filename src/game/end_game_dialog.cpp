@@ -68,7 +68,14 @@ void lblEndThisGameYes_Click(Game& game) {
         // The deal as it was shown at the start, Scrambles undone. The clock stays stopped.
         ShowNote(game);
         SetNote(game, "Reseting...");
+        const int gameNumber = game.gamesDealt;
         game.DoEvents();  // so the note is drawn before the work
+        // The last pair's clicks, queued behind Yes, may have won the game meanwhile: a won
+        // game is not dealt again.
+        if (!game.StillRunning(gameNumber)) {
+            s.Resetting = 0;
+            return;
+        }
         AssignTileFaces(game);
         s.TilesLeft = kTileCount;
         s.Resetting = 0;

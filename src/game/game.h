@@ -54,6 +54,13 @@ public:
     RandomSource random;
     const Services services;
 
+    // Counts the games dealt. A handler that lets pending events run notes the number first,
+    // so that afterwards it can tell its game from one that ended or a new one.
+    int gamesDealt = 0;
+    bool StillRunning(int gameNumber) const {
+        return state.GameRunning == 1 && gamesDealt == gameNumber;
+    }
+
     platform::WindowSystem& Windows() const { return *services.windows; }
     void DoEvents() const { services.windows->DoEvents(); }
 

@@ -44,6 +44,7 @@ void lblStartBut_Click(Game& game) {
     LayoutLevel(game, s.CurrentLevel);
     SetNote(game, "");
     s.GameRunning = 1;
+    ++game.gamesDealt;
     w.tmrMain->SetEnabled(true);
     w.picEnd->SetVisible(true);
     ShowAllTilesAndSaveTags(game);

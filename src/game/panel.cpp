@@ -1,6 +1,6 @@
 // The command panel under the board. Each command with a sound lets pending events run right
-// after it, so a press or a tick may be handled in the middle of a command; the guards are not
-// asked again afterwards.
+// after it, so a press or a tick may be handled in the middle of a command; the commands on
+// the board ask again afterwards whether the press still stands.
 #include "game/panel.h"
 
 #include <string>
@@ -65,10 +65,20 @@ bool Refused(Game& game, int index, int button) {
     return false;
 }
 
+// The command's sound, with pending events let run after it. A second press or a click
+// handled there may have won or ended the game, started another or brought up a dialog: the
+// command goes on only while its game still runs and the panel would still take the press.
+bool SoundThenStillWanted(Game& game, const char* sound, int index) {
+    const int gameNumber = game.gamesDealt;
+    Sound(game, sound);
+    return game.StillRunning(gameNumber) && !Refused(game, index, platform::kLeftButton);
+}
+
 void Hint(Game& game) {
     GameState& s = game.state;
     if (s.MoveCount == 0) return;
-    Sound(game, "Hint");
+    // A pair taken meanwhile rebuilt the list, and it may be empty now.
+    if (!SoundThenStillWanted(game, "Hint", kHint) || s.MoveCount == 0) return;
     ClearShownHint(game);
     DropSelection(game);
     ++s.HintCursor;
@@ -83,7 +93,7 @@ void Hint(Game& game) {
 // stay, and tiles already taken off keep their own faces for Undo.
 void Scramble(Game& game) {
     GameState& s = game.state;
-    Sound(game, "Scramble");
+    if (!SoundThenStillWanted(game, "Scramble", kScramble)) return;
     s.ScrambleList.fill(0);
     ClearShownHint(game);
     DropSelection(game);
@@ -109,7 +119,7 @@ void Scramble(Game& game) {
 }
 
 void Reset(Game& game) {
-    Sound(game, "Reset");
+    if (!SoundThenStillWanted(game, "Reset", kReset)) return;
     game.state.Resetting = 1;
     picEnd_Click(game);
 }
@@ -136,7 +146,10 @@ void UndoLastPair(Game& game) {
         if (s.Resetting == 0) Note(game, "All tiles undone");
         return;
     }
-    if (s.Resetting == 0) Sound(game, "Pair");
+    if (s.Resetting == 0) {
+        // A second Undo meanwhile may have emptied the stack: nothing goes below empty.
+        if (!SoundThenStillWanted(game, "Pair", kUndo) || s.UndoCount <= 0) return;
+    }
     const UndoRecord pair = RestoreLastPair(s);
     Tile(game, pair.tileA).SetVisible(true);
     Tile(game, pair.tileB).SetVisible(true);

@@ -22,11 +22,12 @@ using Lines = std::vector<std::string>;
 // Where the first press is made.
 enum class Before {
     NoGame,
-    Game,          // a new game, nothing taken
-    OnePairTaken,  // one pair on the undo stack
-    TileSelected,  // the first tile of a pair selected
-    EndDialog,     // the end-this-game dialog of the end button
-    ResetDialog,   // the same dialog opened by Reset
+    Game,                 // a new game, nothing taken
+    OnePairTaken,         // one pair on the undo stack
+    TileSelected,         // the first tile of a pair selected
+    EndDialog,            // the end-this-game dialog of the end button
+    ResetDialog,          // the same dialog opened by Reset
+    LastPairResetDialog,  // Reset's dialog with two tiles left, free to take
     QuitDialog,
     NoMovesDialog,
     LastPairLeft,  // two tiles left, free to take
@@ -97,6 +98,12 @@ class QuickPresses : public ::testing::Test {
         const int undo = game.state.UndoCount;
         EXPECT_TRUE(undo >= 0 && undo <= 72) << when << ": UndoCount " << undo;
         EXPECT_FALSE(game.Main().picTile[0]->Visible()) << when << ": the work tile shows";
+        EXPECT_TRUE(game.Main().picTile[0]->Drawings().empty())
+            << when << ": the work tile is framed";
+        // Nothing can be pressed while the win is told.
+        if (game.Main().picCongrat->Visible() || game.Main().picNewHigh->Visible()) {
+            EXPECT_EQ(game.Main().lblNote->Caption(), "You Win!") << when;
+        }
         if (game.state.GameRunning == 0) {
             int shown = 0;
             for (int i = 1; i <= 144; ++i) shown += game.Main().picTile[i]->Visible() ? 1 : 0;
@@ -172,7 +179,9 @@ class QuickPresses : public ::testing::Test {
                 ASSERT_TRUE(Showing(w.picNoMoves));
                 break;
             case Before::LastPairLeft:
+            case Before::LastPairResetDialog:
                 PlayDownTo(2);
+                if (before == Before::LastPairResetDialog) Do("click lblPanel(3)");
                 break;
             case Before::CongratDialog:
                 PlayDownTo(0);
@@ -277,8 +286,9 @@ TEST_F(QuickPresses, QuitYesTwiceReleasesTheKitOnce) {
     EXPECT_EQ(Say("log kit"), release);
 }
 
-// Enabled when Undo asks again after its sound whether a pair is left on the stack.
-TEST_F(QuickPresses, DISABLED_UndoTwiceWithOnePairOnTheStack) {
+// The second Undo empties the stack inside the first one's sound; the first must not go below
+// empty.
+TEST_F(QuickPresses, UndoTwiceWithOnePairOnTheStack) {
     Reach(Before::OnePairTaken);
     Burst({"click lblPanel(0)", "click lblPanel(0)"});
     EXPECT_EQ(Get("UndoCount"), 0);
@@ -287,8 +297,8 @@ TEST_F(QuickPresses, DISABLED_UndoTwiceWithOnePairOnTheStack) {
     GetOut();
 }
 
-// Enabled when Reset asks again after its sound whether its game still runs.
-TEST_F(QuickPresses, DISABLED_ResetWhileTheLastPairsClicksAreQueued) {
+// The win comes inside Reset's sound: no dialog to end the game opens over the congratulations.
+TEST_F(QuickPresses, ResetWhileTheLastPairsClicksAreQueued) {
     Reach(Before::LastPairLeft);
     ASSERT_FALSE(HasFatalFailure());
     Burst({"click lblPanel(3)", Expand("click {A}"), Expand("click {B}")});
@@ -329,16 +339,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"HintThenTheLastPair", Before::LastPairLeft, "click lblPanel(1)", Behind::ThePair});
         cases.push_back({"ScrambleThenTheLastPair", Before::LastPairLeft, "click lblPanel(2)",
                          Behind::ThePair});
+        cases.push_back(
+            {"UndoThenTheLastPair", Before::LastPairLeft, "click lblPanel(0)", Behind::ThePair});
+        // The win comes while the replay lets its note be drawn.
+        cases.push_back({"ResetYesThenTheLastPair", Before::LastPairResetDialog,
+                         "click lblEndThisGameYes", Behind::ThePair});
         return cases;
     }()),
     CaseName);
-
-// Enabled when Undo asks again, after its sound, whether its game still runs. (Undo twice with
-// one pair on the stack is its own case below.)
-INSTANTIATE_TEST_SUITE_P(DISABLED_Unmended, QuickSecondPress,
-                         ::testing::Values(QuickPress{"UndoThenTheLastPair", Before::LastPairLeft,
-                                                      "click lblPanel(0)", Behind::ThePair}),
-                         CaseName);
 
 }  // namespace
 }  // namespace kestrune::testing
