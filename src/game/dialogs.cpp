@@ -40,6 +40,8 @@ void lblCongratOk_Click(Game& game) {
     game.state.HighScoreMode = kShowWin;
     ShowMenuButtons(game, 1);
     w.picCongrat->SetVisible(false);
+    // After a tournament win the progress bar still lies over the note.
+    ShowNote(game);
     SetNote(game, "Press start to begin");
 }
 

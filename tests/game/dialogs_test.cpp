@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/game_flow.h"
 #include "dialogs_fixture.h"
+#include "game/game_flow.h"
 #include "game/level_chooser.h"
 #include "game/screen_ops.h"
 #include "game/top10.h"
+#include "game/tournament.h"
 
 namespace kestrune {
 namespace {
@@ -220,17 +221,31 @@ TEST_F(DialogTest, NoMovesOkInATournamentEndsTheGame) {
     }
 }
 
-TEST_F(DialogTest, CongratulationsOkLeavesAnEmptyBoardReadyForStart) {
-    state().HighScoreMode = 0;
-    ShowHighScores(game(), 900);
-    ASSERT_TRUE(w().picCongrat->Visible());
-    lblCongratOk_Click(game());
-    EXPECT_FALSE(w().picCongrat->Visible());
-    EXPECT_EQ(state().HighScoreMode, 0);
-    EXPECT_TRUE(MenuShown());
-    EXPECT_FALSE(w().picEnd->Visible());
-    EXPECT_EQ(w().lblNote->Caption(), "Press start to begin");
-    EXPECT_EQ(w().lblNote->ForeColour(), testing::kYellowFrame);
+// The note is where the player looks, also after a tournament win that makes no row: its
+// progress bar lay over the status line.
+TEST(CongratulationsOk, LeavesAnEmptyBoardReadyForStart) {
+    for (const bool tournament : {false, true}) {
+        SCOPED_TRACE(tournament ? "a tournament win below every row" : "untimed play");
+        DialogWorld f;
+        if (!tournament) SetTournamentOff(f.game());
+        if (tournament) {
+            SetTournamentOn(f.game());
+            f.state().HighScores[1].Scores.fill(1700);
+            DrawProgressBar(f.game(), 1500);  // as the last pair drew it
+        }
+        f.state().HighScoreMode = 0;
+        ShowHighScores(f.game(), 900);
+        ASSERT_TRUE(f.w().picCongrat->Visible());
+        lblCongratOk_Click(f.game());
+        EXPECT_FALSE(f.w().picCongrat->Visible());
+        EXPECT_EQ(f.state().HighScoreMode, 0);
+        EXPECT_TRUE(f.MenuShown());
+        EXPECT_FALSE(f.w().picEnd->Visible());
+        EXPECT_EQ(f.w().lblNote->Caption(), "Press start to begin");
+        EXPECT_EQ(f.w().lblNote->ForeColour(), testing::kYellowFrame);
+        EXPECT_TRUE(f.w().lblNote->ShownOnScreen());
+        EXPECT_FALSE(f.w().picProgress->Visible()) << "the bar covers the note";
+    }
 }
 
 TEST_F(DialogTest, SilentWithSoundEffectsOff) {
