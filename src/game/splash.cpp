@@ -1,6 +1,8 @@
+// The splash window: its two timers, and a close of it while it is up.
 #include "game/splash.h"
 
 #include "game/game.h"
+#include "game/shutdown.h"
 #include "game/sound.h"
 
 namespace kestrune {
@@ -19,9 +21,17 @@ void tmr2_Timer(Game& game) {
     if (game.state.MusicOn == 1) StartMusic(game);
 }
 
+bool frmSplash_QueryUnload(Game& game) {
+    ReleaseKit(game);
+    return false;
+}
+
 void WireSplash(Game& game) {
     SplashWindow& s = game.Splash();
-    if (s.frmSplash != nullptr) s.frmSplash->Load = [&game] { frmSplash_Load(game); };
+    if (s.frmSplash != nullptr) {
+        s.frmSplash->Load = [&game] { frmSplash_Load(game); };
+        s.frmSplash->QueryUnload = [&game] { return frmSplash_QueryUnload(game); };
+    }
     if (s.tmr1 != nullptr) s.tmr1->TimerEvent = [&game] { tmr1_Timer(game); };
     if (s.tmr2 != nullptr) s.tmr2->TimerEvent = [&game] { tmr2_Timer(game); };
 }

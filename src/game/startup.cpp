@@ -50,9 +50,13 @@ void Main(Game& game) {
     Guarded([&] { PlaceSplashPicture(game, dpi); });
     Guarded([&] { Must(game.Splash().frmSplash).Show(); });
     Guarded([&] { game.DoEvents(); });
+    // A close of the splash in there has released the kit and ended the program: the display
+    // must not be switched after it, nor the kit released again.
+    if (game.Windows().Ended()) return;
     Guarded([&] { SwitchDisplay(game); });
     Guarded([&] { Must(game.Splash().picSplash).SetVisible(true); });
     Guarded([&] { game.DoEvents(); });
+    if (game.Windows().Ended()) return;
     Guarded([&] { InitGame(game); });
     Guarded([&] { CheckFontSize(game); });
 }

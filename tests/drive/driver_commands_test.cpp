@@ -131,6 +131,26 @@ TEST(DriverScript, AfterTheEndQueriesAnswerAndInputIsRefused) {
     }
 }
 
+// A close of the window on top ends the program with the kit released once: the splash while
+// it is up as much as the main window after it.
+TEST(DriverScript, AClosedWindowReleasesTheKitOnce) {
+    Lines release = {"_FGvbclose@0"};
+    for (int handle = 0; handle <= 32; ++handle)
+        release.push_back("_FGvbfree@4 " + std::to_string(handle));
+    release.push_back("_FGvbfin@0");
+    release.push_back("_FGmodeset@16 0 0 0 0");
+    for (const char* wait : {"", "wait 4500"}) {
+        SCOPED_TRACE(*wait ? "after the splash" : "during the splash");
+        Driver driver(Options{.dir = std::string()});
+        driver.Start();
+        if (*wait) driver.Execute(wait);
+        driver.Execute("log kit");
+        EXPECT_EQ(driver.Execute("close"), Lines{"ended"});
+        driver.Execute("close");
+        EXPECT_EQ(driver.Execute("log kit"), release);
+    }
+}
+
 // A burst queues its input unprocessed; `end` processes once, so the second press is handled
 // where the first one's handler lets pending events run.
 TEST_F(DriverTest, ABurstDeliversTheSecondPressInsideTheFirstHandler) {

@@ -91,6 +91,20 @@ TEST_F(Running, NeitherWayOutTouchesTheMusic) {
     EXPECT_TRUE(g.game.platform.music.Log.empty());
 }
 
+// A close of the splash while Main still lets events run: the program ends there, with the
+// kit released once and the display never switched after it, whatever the desktop's size.
+TEST(ClosingTheSplash, InsideMainReleasesTheKitOnceAndSwitchesNothing) {
+    for (const int dpi : {96, 144}) {
+        SCOPED_TRACE("dpi " + std::to_string(dpi));
+        FolderGame g(dpi);
+        g.game.platform.windows.Inject(CloseEvent());
+        Main(*g);
+        EXPECT_EQ(g.game.platform.kit.Log, ReleaseLog());
+        EXPECT_TRUE(g.game.platform.windows.Ended());
+        EXPECT_FALSE((*g).MainCreated() && (*g).Main().frmMain->IsShown());
+    }
+}
+
 TEST(ReleaseKit, WithTheKitMissingEveryStepIsStillTried) {
     FolderGame g;
     g.game.platform.kit = platform::RecordingDisplayKit(false, 32);
