@@ -45,6 +45,8 @@ void lblEndThisGameNo_MouseDown(Game& game, int, int, double, double) {
     RestartCountdownIfPlaying(game);
     Press(game);
     game.DoEvents();
+    // A Yes pressed right behind has answered the dialog meanwhile, and its answer stands.
+    if (!w.picEndThisGame->Visible()) return;
     ShowMenuButtons(game, 1);
     w.picBlankBoard->SetVisible(false);
     w.picEndThisGame->SetVisible(false);

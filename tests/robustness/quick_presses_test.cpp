@@ -4,9 +4,10 @@
 // player can always get out to a new game that plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <ostream>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ enum class Before {
     OnePairTaken,         // one pair on the undo stack
     TileSelected,         // the first tile of a pair selected
     EndDialog,            // the end-this-game dialog of the end button
+    LevelDialog,          // the same dialog opened by the Level button
     ResetDialog,          // the same dialog opened by Reset
     LastPairResetDialog,  // Reset's dialog with two tiles left, free to take
     QuitDialog,
@@ -37,9 +39,9 @@ enum class Before {
     SetupScreen,
 };
 
-// What is queued behind the first press: the same press again, a tile click, or both tiles of
-// the first move (the last pair, when two tiles are left).
-enum class Behind { SamePress, TileClick, ThePair };
+// What is queued behind the first press: the same press again, a tile click, both tiles of
+// the first move (the last pair, when two tiles are left), or the dialog's other answer.
+enum class Behind { SamePress, TileClick, ThePair, Yes };
 
 // The first press, as a script line; {A} and {B} stand for the two tiles of the first move.
 struct QuickPress {
@@ -100,6 +102,18 @@ class QuickPresses : public ::testing::Test {
         EXPECT_FALSE(game.Main().picTile[0]->Visible()) << when << ": the work tile shows";
         EXPECT_TRUE(game.Main().picTile[0]->Drawings().empty())
             << when << ": the work tile is framed";
+        // A screen that is up lies over the board, where the player can see it.
+        const auto& order = game.Main().picMain->WindowedChildren();
+        const auto place = [&](const platform::Control* c) {
+            return std::find(order.begin(), order.end(), c) - order.begin();
+        };
+        for (const platform::Surface* screen : {game.Main().picLevel, game.Main().picSetup,
+                                                game.Main().picHelp, game.Main().picTop10}) {
+            if (screen->Visible()) {
+                EXPECT_GT(place(screen), place(game.Main().picBoard))
+                    << when << ": " << screen->Name() << " is up under the board";
+            }
+        }
         // Nothing can be pressed while the win is told.
         if (game.Main().picCongrat->Visible() || game.Main().picNewHigh->Visible()) {
             EXPECT_EQ(game.Main().lblNote->Caption(), "You Win!") << when;
@@ -164,6 +178,10 @@ class QuickPresses : public ::testing::Test {
                 StartGame();
                 Do("click picEnd");
                 break;
+            case Before::LevelDialog:
+                StartGame();
+                Do("click lblLevelBut");
+                break;
             case Before::QuitDialog:
                 Do("click lblQuitBut");
                 break;
@@ -211,6 +229,7 @@ class QuickPresses : public ::testing::Test {
             {w.picCongrat, "click lblCongratOk"},
             {w.picNewHigh, "click lblNewHighOk"},
             {w.picSetup, "click lblSetupOK"},
+            {w.picLevel, "click lblLevelPlate(0)"},
         };
         for (int step = 0; step < 10; ++step) {
             bool answered = false;
@@ -266,6 +285,8 @@ TEST_P(QuickSecondPress, KeepsTheRulesAndAWayOut) {
     const std::string press = Expand(p.press);
     if (p.behind == Behind::ThePair)
         Burst({press, Expand("click {A}"), Expand("click {B}")});
+    else if (p.behind == Behind::Yes)
+        Burst({press, "click lblEndThisGameYes"});
     else
         Burst({press, p.behind == Behind::SamePress ? press : TileClick()});
     if (driver.Ended()) return;
@@ -344,6 +365,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The win comes while the replay lets its note be drawn.
         cases.push_back({"ResetYesThenTheLastPair", Before::LastPairResetDialog,
                          "click lblEndThisGameYes", Behind::ThePair});
+        // A player who changes their mind: the Yes stands.
+        for (const auto& [name, before] : {std::pair{"EndThisGameNoThenYes", Before::EndDialog},
+                                           {"ResetNoThenYes", Before::ResetDialog},
+                                           {"LevelNoThenYes", Before::LevelDialog}}) {
+            cases.push_back({name, before, "click lblEndThisGameNo", Behind::Yes});
+        }
         return cases;
     }()),
     CaseName);
