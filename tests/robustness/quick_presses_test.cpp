@@ -289,6 +289,9 @@ TEST_P(QuickSecondPress, KeepsTheRulesAndAWayOut) {
         Burst({press, "click lblEndThisGameYes"});
     else
         Burst({press, p.behind == Behind::SamePress ? press : TileClick()});
+    if (p.behind == Behind::Yes) {
+        EXPECT_FALSE(Running()) << "the later answer stands";
+    }
     if (driver.Ended()) return;
     GetOut();
 }
