@@ -60,6 +60,9 @@ public:
     bool StillRunning(int gameNumber) const {
         return state.GameRunning == 1 && gamesDealt == gameNumber;
     }
+    // Counts the presses on the music switch, so that a press that lets events run can tell
+    // that a later press was handled meanwhile and has the last word.
+    int musicSwitchPresses = 0;
 
     platform::WindowSystem& Windows() const { return *services.windows; }
     void DoEvents() const { services.windows->DoEvents(); }

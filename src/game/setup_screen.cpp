@@ -112,13 +112,17 @@ void lblML_MouseDown(Game& game, int index, int, int, double, double) {
 
 void lblMT_Click(Game& game, int index) {
     MainWindow& w = game.Main();
+    // A later press handled while this one lets events run has the last word.
+    const int press = ++game.musicSwitchPresses;
     ClearNote(game);
     PlaySoundEffect(game, "Press");
     game.DoEvents();
+    if (game.musicSwitchPresses != press) return;
     if (index == 0) {
         game.state.MusicOn = 1;
         w.shpMT->SetLeft(w.lblMT[0]->Left());
         game.DoEvents();
+        if (game.musicSwitchPresses != press) return;
         StartMusic(game);
     } else {
         w.shpMT->SetLeft(w.lblMT[1]->Left() + 1);

@@ -57,10 +57,13 @@ void MusicTrackDone(Game& game) {
 }
 
 void StartMusic(Game& game) {
+    const int presses = game.musicSwitchPresses;
     game.state.MusicTrack = 1;
     SetTrackFile(game);
     SendCommand(game, "Open");
     game.DoEvents();
+    // The music switch pressed while the track opened: that press has had its way.
+    if (game.state.MusicOn != 1 || game.musicSwitchPresses != presses) return;
     SendCommand(game, "Play");
 }
 

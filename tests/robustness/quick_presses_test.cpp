@@ -330,6 +330,38 @@ TEST_F(QuickPresses, ResetWhileTheLastPairsClicksAreQueued) {
     GetOut();
 }
 
+// The music switch pressed twice in quick succession: the later press has the last word, and
+// the track is opened and played once at most.
+struct MusicSwitchCase {
+    std::string name;
+    const char* second;
+    int musicOn;
+    Lines mci;
+};
+void PrintTo(const MusicSwitchCase& c, std::ostream* out) { *out << c.name; }
+
+class MusicSwitch : public QuickPresses, public ::testing::WithParamInterface<MusicSwitchCase> {};
+
+TEST_P(MusicSwitch, TakesTheLaterPress) {
+    const MusicSwitchCase& c = GetParam();
+    Reach(Before::SetupScreen);
+    ASSERT_EQ(Get("MusicOn"), 0);
+    Say("log mci");
+    Burst({"click lblMT(0)", c.second});
+    EXPECT_EQ(Get("MusicOn"), c.musicOn);
+    const int switchAt = c.musicOn == 1 ? Get("lblMT(0).Left") : Get("lblMT(1).Left") + 1;
+    EXPECT_EQ(Get("shpMT.Left"), switchAt) << "the switch shows what the music does";
+    EXPECT_EQ(Say("log mci"), c.mci);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnThen, MusicSwitch,
+    ::testing::Values(
+        MusicSwitchCase{"Off", "click lblMT(1)", 0, {"Command=Stop", "Command=Close"}},
+        MusicSwitchCase{"OnAgain", "click lblMT(0)", 1,
+                        {"FileName=T1.MID", "Command=Open", "Command=Play"}}),
+    [](const ::testing::TestParamInfo<MusicSwitchCase>& info) { return info.param.name; });
+
 std::string CaseName(const ::testing::TestParamInfo<QuickPress>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
