@@ -1,9 +1,12 @@
+// FluidSynth behind the music: a track, its synthesiser and the soundfont, rendered on demand.
 #include "platform/sdl/midi_track.h"
 
 #include <SDL.h>
 #include <fluidsynth.h>
 
 #include <mutex>
+
+#include "platform/sdl/mixer_library.h"
 
 namespace kestrune::platform {
 
@@ -26,12 +29,6 @@ struct FluidLibrary {
     decltype(&fluid_player_stop) Stop = nullptr;
     decltype(&fluid_player_get_status) Status = nullptr;
 };
-
-template <class F>
-bool Bind(void* library, const char* name, F& call) {
-    call = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return call != nullptr;
-}
 
 const FluidLibrary* Fluid() {
     static std::once_flag once;

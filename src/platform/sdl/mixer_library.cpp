@@ -9,12 +9,6 @@ namespace kestrune::platform {
 
 namespace {
 
-template <class F>
-bool Bind(void* library, const char* name, F& call) {
-    call = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return call != nullptr;
-}
-
 MixerLibrary* Load() {
     void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
     if (library == nullptr) return nullptr;
