@@ -284,6 +284,9 @@ def main():
     parser.add_argument("--mode", choices=["untimed", "tournament", "music"], default="untimed")
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
+    # A freshly built binary's pages stay dirty in the page cache until written back, and
+    # smaps counts them as the process's private dirty memory.
+    os.sync()
     screen = Screen()
     results = {name: [] for name in args.game + args.peer}
     for i in range(args.runs):  # interleaved, so the machine's noise falls on all alike

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfluidsynth-dev
     libcairo2-dev libimagequant-dev libpng-dev
     fonts-dejavu-core fonts-crosextra-caladea timgm6mb-soundfont fluidsynth
     googletest libgtest-dev libgmock-dev libbenchmark-dev

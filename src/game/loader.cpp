@@ -21,10 +21,19 @@ namespace {
 using platform::Control;
 
 // A file that is missing, can't be decoded or has the wrong size leaves the control with the
-// picture it had.
+// picture it had. It is decoded when its screen is first shown or read, so screens nobody
+// opens hold no pixels.
 void LoadInto(platform::Surface& surface, const std::string& path) {
-    if (auto picture = LoadPictureFor(surface.Name(), path))
-        surface.SetPicture(std::move(*picture));
+    const PictureRole* role = RoleOf(surface.Name());
+    if (role == nullptr) {
+        if (auto picture = LoadPictureFor(surface.Name(), path))
+            surface.SetPicture(std::move(*picture));
+        return;
+    }
+    // Any picture the file can give has the role's size.
+    surface.SetPictureWhenNeeded(role->width, role->height, [control = surface.Name(), path] {
+        return LoadPictureFor(control, path);
+    });
 }
 
 void LoadStrip(platform::PictureClip& clip, const std::string& path) {

@@ -142,19 +142,57 @@ bool Control::SetProperty(std::string_view p, const Value& v) {
 
 // ---- Surface ----
 
-void Surface::SetPicture(Picture p) {
+void Surface::TakePicture(Picture p) const {
     picture_ = std::move(p);
     pictureCutOut_ = !picture_.Empty() && HasTransparentPixels(*picture_.image);
+}
+
+void Surface::SetPicture(Picture p) {
+    pending_ = nullptr;
+    remake_ = nullptr;
+    TakePicture(std::move(p));
     if (autoSize_) FitPicture();
     Repainted();
     Invalidate();
 }
 
-void Surface::FitPicture() {
-    if (picture_.Empty() || window_ == nullptr) return;
+void Surface::SetPictureWhenNeeded(int width, int height, PictureDecoder decode) {
+    PictureDecoder fallback = pending_ ? std::move(pending_) : std::move(remake_);
+    if (!fallback) fallback = [kept = picture_]() -> std::optional<Picture> { return kept; };
+    pending_ = [first = std::move(decode), then = std::move(fallback)]() -> std::optional<Picture> {
+        if (auto picture = first()) return picture;
+        return then();
+    };
+    remake_ = nullptr;
+    TakePicture(Picture{});
+    if (autoSize_) FitSize(width, height);
+    Repainted();
+    Invalidate();
+}
+
+void Surface::ReleaseRemakeablePicture() {
+    if (!remake_ || pending_) return;
+    TakePicture(Picture{});
+    pending_ = remake_;
+}
+
+void Surface::DecodePending() const {
+    if (!pending_) return;
+    const PictureDecoder decode = std::move(pending_);
+    pending_ = nullptr;
+    if (auto picture = decode()) TakePicture(std::move(*picture));
+}
+
+void Surface::FitSize(int width, int height) {
+    if (window_ == nullptr) return;
     const double ppu = window_->PixelsPerUnit(container_);
-    SetWidth((picture_.image->width + 2 * BorderPixels()) / ppu);
-    SetHeight((picture_.image->height + 2 * BorderPixels()) / ppu);
+    SetWidth((width + 2 * BorderPixels()) / ppu);
+    SetHeight((height + 2 * BorderPixels()) / ppu);
+}
+
+void Surface::FitPicture() {
+    DecodePending();
+    if (!picture_.Empty()) FitSize(picture_.image->width, picture_.image->height);
 }
 
 void Surface::SetBackColour(Rgb c) {
@@ -252,7 +290,7 @@ void Surface::BringToFront() {
 }
 
 std::optional<Value> Surface::GetProperty(std::string_view p) const {
-    if (p == "Picture") return picture_.Empty() ? std::string("none") : picture_.source;
+    if (p == "Picture") return GetPicture().Empty() ? std::string("none") : picture_.source;
     if (p == "BackColor") return ColourValue{back_};
     if (p == "BorderStyle") return border_ ? 1.0 : 0.0;
     if (p == "AutoSize") return autoSize_ ? 1.0 : 0.0;
@@ -638,9 +676,11 @@ void Window::Build(std::span<const ControlDesign> design, const PictureSource& p
                 s->keepsDrawings_ = row.keepsDrawings;
                 s->autoSize_ = row.autoSize;
                 if (!row.picture.empty() && pictures) {
-                    s->picture_ = pictures(row.picture);
-                    s->pictureCutOut_ =
-                        !s->picture_.Empty() && HasTransparentPixels(*s->picture_.image);
+                    s->remake_ = [pictures,
+                                  name = std::string(row.picture)]() -> std::optional<Picture> {
+                        return pictures(name);
+                    };
+                    s->pending_ = s->remake_;
                 }
                 if (s->autoSize_) s->FitPicture();
                 break;
@@ -723,6 +763,8 @@ void Window::Unload() {
     loaded_ = false;
     for (Control* c : order_) {
         if (c->Kind() == ControlKind::Timer) c->enabled_ = false;
+        // Nothing shows its pictures now; those made in the build can be made again.
+        if (c->Kind() == ControlKind::Surface) static_cast<Surface*>(c)->ReleaseRemakeablePicture();
     }
 }
 

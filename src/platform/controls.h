@@ -117,13 +117,29 @@ public:
     ScaleMode Scale() const { return scale_; }
     void SetScale(ScaleMode s) { scale_ = s; }
 
-    const Picture& GetPicture() const { return picture_; }
+    // A picture set to be decoded when needed is decoded by the first reader.
+    const Picture& GetPicture() const {
+        DecodePending();
+        return picture_;
+    }
     // The picture has pixels that are not opaque, as a tile's cut corners: what lies beneath
     // the surface shows through them.
-    bool PictureCutOut() const { return pictureCutOut_; }
+    bool PictureCutOut() const {
+        DecodePending();
+        return pictureCutOut_;
+    }
     // Replacing the picture repaints the surface, so drawings that don't persist go.
     void SetPicture(Picture p);
     void ClearPicture() { SetPicture(Picture{}); }
+    // Gives a picture of width x height that is decoded only when something first reads or
+    // paints it, so a screen nobody opens costs no pixels. nullopt from the decoder leaves the
+    // picture this one replaced, made again then from where it came.
+    using PictureDecoder = std::function<std::optional<Picture>()>;
+    void SetPictureWhenNeeded(int width, int height, PictureDecoder decode);
+    bool PicturePending() const { return pending_ != nullptr; }
+    // A picture that can be made again the same (a built-in one) lets its pixels go until it
+    // is next needed.
+    void ReleaseRemakeablePicture();
 
     Rgb BackColour() const { return back_; }
     void SetBackColour(Rgb c);
@@ -168,10 +184,15 @@ private:
     friend class Label;
     void FitPicture();
     void AddDrawing(const Drawing& drawing);
+    void DecodePending() const;
+    void TakePicture(Picture p) const;
+    void FitSize(int width, int height);
 
     ScaleMode scale_ = ScaleMode::Pixels;
-    Picture picture_;
-    bool pictureCutOut_ = false;
+    mutable Picture picture_;
+    mutable bool pictureCutOut_ = false;
+    mutable PictureDecoder pending_;  // decodes the picture when it is first needed
+    PictureDecoder remake_;           // makes the shown picture again, when it can be
     Rgb back_ = kBlack;
     bool border_ = false;
     bool autoSize_ = false;

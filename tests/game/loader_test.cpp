@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "platform/image.h"
 #include "game/picture_files.h"
@@ -185,6 +187,32 @@ TEST(Loader, AMissingOrBadPictureKeepsTheBuiltInOne) {
     EXPECT_EQ((*g).Main().PicClip->Strip().source, builtinStrip);
     EXPECT_EQ(Source((*g).Main().picBoard), builtinBoard);
     EXPECT_EQ(Source((*g).Main().picMain), builtinMain);
+}
+
+// The screens' and dialogs' files are read when first shown: one spoiled or removed after
+// start-up leaves the built-in picture, as a bad file at start-up always did.
+TEST(Loader, AScreensFileThatFailsWhenFirstShownKeepsTheBuiltInOne) {
+    FolderGame fresh(96, 32);
+    for (const char* spoil : {"garbage", "remove", "wrong size"}) {
+        SCOPED_TRACE(spoil);
+        FolderGame g(96, 32);
+        WriteEveryPicture(g);
+        InitGame(*g);
+        MainWindow& w = (*g).Main();
+        ASSERT_TRUE(w.picLevel->PicturePending()) << "nothing decoded for a hidden screen";
+        const std::string file = g.File("INT12.DAT");
+        if (std::string(spoil) == "garbage")
+            WriteFile(file, {'n', 'o', 'p', 'e'});
+        else if (std::string(spoil) == "remove")
+            std::remove(file.c_str());
+        else
+            WritePicture(file, 615, 384);
+        const double width = w.picLevel->Width(), height = w.picLevel->Height();
+        EXPECT_EQ(Source(w.picLevel), Source((*fresh).Main().picLevel));
+        EXPECT_EQ(w.picLevel->Width(), width);
+        EXPECT_EQ(w.picLevel->Height(), height);
+        EXPECT_EQ(Source(w.picTop10), "file:INT13.DAT") << "the others are untouched";
+    }
 }
 
 TEST(Loader, PutsTheSetupMarkersOnTheSavedChoices) {

@@ -33,7 +33,8 @@ bool SdlAudio::Ready() {
     if (first) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         subsystemStarted_ = true;
-        midi_ = (mix->Init(MIX_INIT_MID) & MIX_INIT_MID) != 0;
+        // The music has its own synthesiser: the mixer itself needs no decoder.
+        mix->Init(0);
         mixerStarted_ = true;
     }
     if (mix->OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 1024) != 0) {

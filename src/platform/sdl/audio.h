@@ -21,8 +21,6 @@ class SdlAudio {
     // Opens the device (again, after a release); false, then and on every later call, when
     // there is none.
     bool Ready();
-    // MIDI can be played (SDL_mixer found its synthesiser).
-    bool MidiReady() { return Ready() && midi_; }
 
     // An open device mixes silence without end: once nothing plays and no track is open it is
     // closed, and the next sound opens it again.
@@ -43,7 +41,6 @@ class SdlAudio {
     State state_ = State::Untried;
     bool subsystemStarted_ = false;
     bool mixerStarted_ = false;
-    bool midi_ = false;
     bool musicHeld_ = false;
     std::thread preload_;
     static std::mutex noticeMutex_;

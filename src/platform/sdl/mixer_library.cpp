@@ -9,33 +9,28 @@ namespace kestrune::platform {
 
 namespace {
 
-template <class F>
-bool Bind(void* library, const char* name, F& call) {
-    call = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return call != nullptr;
-}
-
 MixerLibrary* Load() {
     void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
     if (library == nullptr) return nullptr;
     static MixerLibrary mixer;
     MixerLibrary& m = mixer;
-    const bool all = Bind(library, "Mix_Init", m.Init) && Bind(library, "Mix_Quit", m.Quit) &&
-                     Bind(library, "Mix_OpenAudio", m.OpenAudio) &&
-                     Bind(library, "Mix_CloseAudio", m.CloseAudio) &&
-                     Bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&
-                     Bind(library, "Mix_ChannelFinished", m.ChannelFinished) &&
-                     Bind(library, "Mix_Playing", m.Playing) &&
-                     Bind(library, "Mix_PlayingMusic", m.PlayingMusic) &&
-                     Bind(library, "Mix_HookMusicFinished", m.HookMusicFinished) &&
-                     Bind(library, "Mix_SetSoundFonts", m.SetSoundFonts) &&
-                     Bind(library, "Mix_LoadMUS", m.LoadMUS) &&
-                     Bind(library, "Mix_PlayMusic", m.PlayMusic) &&
-                     Bind(library, "Mix_HaltMusic", m.HaltMusic) &&
-                     Bind(library, "Mix_FreeMusic", m.FreeMusic) &&
-                     Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
-                     Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
-                     Bind(library, "Mix_FreeChunk", m.FreeChunk);
+    const bool all =
+        Bind(library, "Mix_Init", m.Init) && Bind(library, "Mix_Quit", m.Quit) &&
+        Bind(library, "Mix_OpenAudio", m.OpenAudio) &&
+        Bind(library, "Mix_CloseAudio", m.CloseAudio) &&
+        Bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&
+        Bind(library, "Mix_ChannelFinished", m.ChannelFinished) &&
+        Bind(library, "Mix_Playing", m.Playing) &&
+        Bind(library, "Mix_PlayingMusic", m.PlayingMusic) &&
+        Bind(library, "Mix_HookMusicFinished", m.HookMusicFinished) &&
+        Bind(library, "Mix_SetSoundFonts", m.SetSoundFonts) &&
+        Bind(library, "Mix_LoadMUS", m.LoadMUS) && Bind(library, "Mix_PlayMusic", m.PlayMusic) &&
+        Bind(library, "Mix_HaltMusic", m.HaltMusic) &&
+        Bind(library, "Mix_FreeMusic", m.FreeMusic) &&
+        Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+        Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+        Bind(library, "Mix_FreeChunk", m.FreeChunk) &&
+        Bind(library, "Mix_QuerySpec", m.QuerySpec) && Bind(library, "Mix_HookMusic", m.HookMusic);
     // The library stays loaded to the end of the run: its threads and hooks may still run.
     return all ? &mixer : nullptr;
 }

@@ -2,6 +2,7 @@
 // the program starts: the splash needs none of its libraries.
 #pragma once
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace kestrune::platform {
@@ -25,7 +26,16 @@ struct MixerLibrary {
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&Mix_HookMusic) HookMusic = nullptr;
 };
+
+// Takes a call of a library opened at run time; false when it lacks it.
+template <class F>
+bool Bind(void* library, const char* name, F& call) {
+    call = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return call != nullptr;
+}
 
 // Settings the library reads as it loads; on the main thread, before the first Mixer().
 void PrepareMixer();
