@@ -7,8 +7,8 @@
 
 #include "fuzz_game.h"
 #include "game/game.h"
-#include "game/setup_screen.h"
 #include "game/loader.h"
+#include "game/setup_screen.h"
 
 namespace kestrune::fuzz {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/tournament.h"
 #include "fuzz_game.h"
-#include "game/game.h"
-#include "game/top10.h"
 #include "game/data_files.h"
+#include "game/game.h"
 #include "game/loader.h"
+#include "game/top10.h"
+#include "game/tournament.h"
 
 namespace kestrune::fuzz {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/startup.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/desktop.h"
@@ -17,7 +18,6 @@
 #include "platform/sdl/sound_player.h"
 #include "platform/services.h"
 #include "platform/window_system.h"
-#include "game/startup.h"
 
 namespace {
 

@@ -19,7 +19,8 @@ std::string ScoresFile(const Game& game) { return game.state.AppPath + "SCORES.D
 
 void ReadScoresFile(Game& game) {
     if (!HasFolder(game)) return;
-    if (const auto bytes = ReadRecord(ScoresFile(game), kScoresBytes)) DecodeScores(*bytes, game.state);
+    if (const auto bytes = ReadRecord(ScoresFile(game), kScoresBytes))
+        DecodeScores(*bytes, game.state);
 }
 
 void ReadSettingsFile(Game& game) {

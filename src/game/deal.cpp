@@ -1,8 +1,8 @@
 // Dealing a game: shuffle the deal slots, pin a level's fixed tiles, and place the runs.
 #include "game/deal.h"
 
-#include "rules/layout_table.h"
 #include "game/game.h"
+#include "rules/layout_table.h"
 
 namespace kestrune {
 

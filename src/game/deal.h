@@ -14,7 +14,8 @@ class Game;
 std::int16_t RandomBetween(Game& game, std::int16_t lo, std::int16_t hi);
 void ShuffleDeal(Game& game);
 void ForceDealSlot(Game& game, std::int16_t slot, std::int16_t tile);
-void PlaceTileRun(Game& game, std::int16_t x, std::int16_t y, std::int16_t layer, std::int16_t count);
+void PlaceTileRun(Game& game, std::int16_t x, std::int16_t y, std::int16_t layer,
+                  std::int16_t count);
 // The forced slots and runs of a level 1..12; any other number places nothing.
 void LayoutLevel(Game& game, int level);
 

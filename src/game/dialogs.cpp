@@ -3,10 +3,10 @@
 
 #include "game/end_game_dialog.h"
 #include "game/game.h"
-#include "platform/colours.h"
 #include "game/screen_ops.h"
-#include "game/top10.h"
 #include "game/sound.h"
+#include "game/top10.h"
+#include "platform/colours.h"
 
 namespace kestrune {
 namespace {

@@ -3,7 +3,6 @@
 #include "game/end_game_dialog.h"
 
 #include "game/game.h"
-#include "rules/clock.h"
 #include "game/level_chooser.h"
 #include "game/moves.h"
 #include "game/screen_ops.h"
@@ -11,6 +10,7 @@
 #include "game/tile_events.h"
 #include "game/tiles.h"
 #include "game/tournament.h"
+#include "rules/clock.h"
 
 namespace kestrune {
 

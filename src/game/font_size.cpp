@@ -2,8 +2,8 @@
 // pixels; the relayout shrinks them back. Any other size is refused.
 #include <string>
 
-#include "game/game.h"
 #include "game/desktop.h"
+#include "game/game.h"
 #include "game/guarded.h"
 #include "game/main_window_design.h"
 #include "game/shutdown.h"

@@ -45,7 +45,8 @@ MainWindow& Game::Main() {
     window.Build(MainWindowDesign(), &Game::BuiltinPicture);
     // The design table and the typed handles must agree; a control missing here is a bug.
     std::string missing;
-    if (!BindMainWindow(window, main_, &missing)) ProgrammingError("the main window has no " + missing);
+    if (!BindMainWindow(window, main_, &missing))
+        ProgrammingError("the main window has no " + missing);
     WireMainWindow(*this);
     if (window.Load) window.Load();
     return main_;

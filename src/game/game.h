@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "game/main_window.h"
+#include "platform/services.h"
+#include "platform/window_system.h"
 #include "rules/game_state.h"
 #include "rules/high_score_table.h"
 #include "rules/random_source.h"
-#include "platform/services.h"
-#include "platform/window_system.h"
-#include "game/main_window.h"
 
 namespace kestrune {
 
@@ -45,7 +45,7 @@ struct SplashWindow {
 };
 
 class Game {
-public:
+  public:
     explicit Game(const Services& services);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -77,7 +77,7 @@ public:
     // Picture of the built-in art by name (empty when the program has none of that name).
     static platform::Picture BuiltinPicture(std::string_view name);
 
-private:
+  private:
     MainWindow main_;
     SplashWindow splash_;
 };

@@ -2,15 +2,15 @@
 #include "game/game_flow.h"
 
 #include "game/deal.h"
-#include "game/moves.h"
-#include "game/tiles.h"
-#include "game/tournament.h"
 #include "game/game.h"
-#include "rules/clock.h"
-#include "platform/colours.h"
+#include "game/moves.h"
 #include "game/screen_ops.h"
-#include "game/top10.h"
 #include "game/sound.h"
+#include "game/tiles.h"
+#include "game/top10.h"
+#include "game/tournament.h"
+#include "platform/colours.h"
+#include "rules/clock.h"
 
 namespace kestrune {
 

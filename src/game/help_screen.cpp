@@ -5,14 +5,14 @@
 #include <array>
 #include <cstddef>
 
-#include "game/tile_events.h"
 #include "game/game.h"
-#include "platform/image.h"
-#include "game/screen_ops.h"
-#include "game/top10.h"
 #include "game/picture_files.h"
-#include "game/sound.h"
 #include "game/picture_sizes.h"
+#include "game/screen_ops.h"
+#include "game/sound.h"
+#include "game/tile_events.h"
+#include "game/top10.h"
+#include "platform/image.h"
 
 namespace kestrune {
 namespace {

@@ -4,15 +4,15 @@
 #include <cstddef>
 #include <string>
 
-#include "rules/layout_table.h"
-#include "game/tournament.h"
-#include "game/game.h"
-#include "rules/clock.h"
-#include "platform/colours.h"
 #include "game/dialogs.h"
+#include "game/game.h"
 #include "game/screen_ops.h"
-#include "game/top10.h"
 #include "game/sound.h"
+#include "game/top10.h"
+#include "game/tournament.h"
+#include "platform/colours.h"
+#include "rules/clock.h"
+#include "rules/layout_table.h"
 
 namespace kestrune {
 namespace {

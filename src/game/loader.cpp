@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "game/tiles.h"
-#include "game/tournament.h"
-#include "game/game.h"
-#include "platform/image.h"
 #include "game/data_files.h"
+#include "game/game.h"
 #include "game/guarded.h"
 #include "game/main_window_design.h"
 #include "game/picture_files.h"
 #include "game/picture_sizes.h"
+#include "game/tiles.h"
+#include "game/tournament.h"
+#include "platform/image.h"
 
 namespace kestrune {
 namespace {
@@ -50,7 +50,9 @@ void PlaceSwitchMarker(platform::Shape* marker, const Pair& labels, std::int16_t
 
 // The screens and dialogs at their places in the window's design table, in pixels whatever the
 // desktop's dpi made of its twips.
-const platform::ControlDesign& DesignOf(const Control& c) { return Must(MainWindowDesignRow(c.Name())); }
+const platform::ControlDesign& DesignOf(const Control& c) {
+    return Must(MainWindowDesignRow(c.Name()));
+}
 
 void PlaceScreens(MainWindow& w) {
     Control* const screens[] = {w.picHelp, w.picBoard, w.picBlankBoard, w.picLevel, w.picTop10};
@@ -115,7 +117,8 @@ std::string ProgramFolderPath(const Game& game) {
 void InitGame(Game& game) {
     GameState& s = game.state;
 
-    Guarded([&] { s.ColourDepth = Service(game.services.desktop).DeviceCaps(platform::kBitsPixel); });
+    Guarded(
+        [&] { s.ColourDepth = Service(game.services.desktop).DeviceCaps(platform::kBitsPixel); });
     Guarded([&] { s.HoverPanelButton = -1; });
     // The first touch of the main window: it is created here, hidden, and its Load runs.
     Guarded([&] {

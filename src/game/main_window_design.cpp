@@ -11,8 +11,8 @@ namespace kestrune {
 namespace {
 
 using platform::Align;
-using platform::ControlKind;
 using platform::ControlDesign;
+using platform::ControlKind;
 using platform::Rgb;
 using platform::ScaleMode;
 
@@ -32,7 +32,7 @@ using Rows = std::vector<ControlDesign>;
 
 // A transparent label without a caption: a hot zone over drawn art.
 ControlDesign HotZone(std::string_view name, int index, std::string_view parent, double left,
-                    double top, double width, double height) {
+                      double top, double width, double height) {
     return {.name = name,
             .index = index,
             .kind = ControlKind::Label,
@@ -45,7 +45,7 @@ ControlDesign HotZone(std::string_view name, int index, std::string_view parent,
 
 // A rectangle outline that marks a choice.
 ControlDesign Frame(std::string_view name, std::string_view parent, double left, double top,
-                  double width, double height, Rgb colour, int borderWidth, bool visible = true) {
+                    double width, double height, Rgb colour, int borderWidth, bool visible = true) {
     return {.name = name,
             .kind = ControlKind::Shape,
             .parent = parent,
@@ -108,33 +108,33 @@ void AddBottomBarLabels(Rows& rows) {
     // Each shadow lies beneath its coloured twin, one pixel right and down.
     const auto clock = [](int index, double left, double top, Rgb colour) {
         return ControlDesign{.name = "lblTimer",
-                           .index = index,
-                           .kind = ControlKind::Label,
-                           .parent = "picMain",
-                           .left = left,
-                           .top = top,
-                           .width = 55,
-                           .height = 21,
-                           .caption = "1800",
-                           .foreColour = colour,
-                           .fontSize = 12,
-                           .bold = true};
+                             .index = index,
+                             .kind = ControlKind::Label,
+                             .parent = "picMain",
+                             .left = left,
+                             .top = top,
+                             .width = 55,
+                             .height = 21,
+                             .caption = "1800",
+                             .foreColour = colour,
+                             .fontSize = 12,
+                             .bold = true};
     };
     rows.push_back(clock(1, 238, 411, platform::kBlack));
     rows.push_back(clock(0, 237, 410, kOrange));
     const auto levelName = [](int index, double left, double top, double width, Rgb colour) {
         return ControlDesign{.name = "lblLevelName",
-                           .index = index,
-                           .kind = ControlKind::Label,
-                           .parent = "picMain",
-                           .left = left,
-                           .top = top,
-                           .width = width,
-                           .height = 21,
-                           .caption = "Bridges",
-                           .foreColour = colour,
-                           .fontSize = 9.75,
-                           .bold = true};
+                             .index = index,
+                             .kind = ControlKind::Label,
+                             .parent = "picMain",
+                             .left = left,
+                             .top = top,
+                             .width = width,
+                             .height = 21,
+                             .caption = "Bridges",
+                             .foreColour = colour,
+                             .fontSize = 9.75,
+                             .bold = true};
     };
     rows.push_back(levelName(1, 373, 413, 108, platform::kWindowText));
     rows.push_back(levelName(0, 372, 412, 106, kOrange));
@@ -239,7 +239,7 @@ void AddHelp(Rows& rows) {
 }
 
 ControlDesign TableLabel(std::string_view name, int row, double left, double width, Align align,
-                       std::string_view caption = {}) {
+                         std::string_view caption = {}) {
     return {.name = name,
             .index = row,
             .kind = ControlKind::Label,
@@ -272,13 +272,13 @@ void AddTop10(Rows& rows) {
 
     const auto torch = [](std::string_view name, double left) {
         return ControlDesign{.name = name,
-                           .kind = ControlKind::Surface,
-                           .parent = "picTop10",
-                           .left = left,
-                           .top = 5,
-                           .width = 56,
-                           .height = 71,
-                           .scale = ScaleMode::Pixels};
+                             .kind = ControlKind::Surface,
+                             .parent = "picTop10",
+                             .left = left,
+                             .top = 5,
+                             .width = 56,
+                             .height = 71,
+                             .scale = ScaleMode::Pixels};
     };
     rows.push_back(torch("picFireLeft", 20));
     rows.push_back(torch("picFireRight", 424));
@@ -378,13 +378,13 @@ void AddServices(Rows& rows) {
     const auto strip = [](std::string_view name, int gridRows, int gridColumns, double cellWidth,
                           double cellHeight) {
         return ControlDesign{.name = name,
-                           .kind = ControlKind::PictureClip,
-                           .width = cellWidth * gridColumns,
-                           .height = cellHeight * gridRows,
-                           .visible = false,
-                           .picture = name,
-                           .rows = gridRows,
-                           .columns = gridColumns};
+                             .kind = ControlKind::PictureClip,
+                             .width = cellWidth * gridColumns,
+                             .height = cellHeight * gridRows,
+                             .visible = false,
+                             .picture = name,
+                             .rows = gridRows,
+                             .columns = gridColumns};
     };
     rows.push_back(strip("PicClip", 5, 9, 48, 52));
     rows.push_back(strip("clpPanels", 1, 8, 132, 60));

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "game/tiles.h"
 #include "game/game.h"
-#include "platform/colours.h"
 #include "game/screen_ops.h"
+#include "game/tiles.h"
+#include "platform/colours.h"
 
 namespace kestrune {
 

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "game/deal.h"
-#include "game/moves.h"
-#include "game/tournament.h"
+#include "game/dialogs.h"
 #include "game/game.h"
+#include "game/moves.h"
+#include "game/screen_ops.h"
+#include "game/sound.h"
+#include "game/tournament.h"
 #include "platform/colours.h"
 #include "rules/deal.h"
 #include "rules/undo.h"
-#include "game/dialogs.h"
-#include "game/screen_ops.h"
-#include "game/sound.h"
 
 namespace kestrune {
 namespace {

@@ -10,7 +10,6 @@
 
 namespace kestrune {
 
-
 // The first `size` bytes of the file; bytes past its end read as 0. A missing file is created
 // empty. A file that can be read but not written (a read-only install) is still read. nullopt
 // when the file can't be opened at all, or something other than a file lies in its place.

@@ -7,17 +7,17 @@
 #include <cstdint>
 #include <string>
 
-#include "game/tile_events.h"
-#include "game/tiles.h"
-#include "game/game.h"
-#include "platform/image.h"
-#include "game/screen_ops.h"
-#include "game/top10.h"
 #include "game/data_files.h"
+#include "game/game.h"
 #include "game/guarded.h"
 #include "game/picture_files.h"
-#include "game/sound.h"
 #include "game/picture_sizes.h"
+#include "game/screen_ops.h"
+#include "game/sound.h"
+#include "game/tile_events.h"
+#include "game/tiles.h"
+#include "game/top10.h"
+#include "platform/image.h"
 
 namespace kestrune {
 namespace {

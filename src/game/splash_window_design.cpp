@@ -6,8 +6,8 @@
 namespace kestrune {
 namespace {
 
-using platform::ControlKind;
 using platform::ControlDesign;
+using platform::ControlKind;
 using platform::ScaleMode;
 
 // The picture's design place is 204, 708 twips; Main always moves it before it is shown.

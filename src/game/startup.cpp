@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "game/game.h"
 #include "game/desktop.h"
+#include "game/game.h"
 #include "game/guarded.h"
 #include "game/loader.h"
 

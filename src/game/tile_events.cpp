@@ -2,14 +2,14 @@
 // deselect, refuse, or take the pair off; then no moves or the win).
 #include "game/tile_events.h"
 
-#include "game/moves.h"
-#include "game/tiles.h"
-#include "game/tournament.h"
 #include "game/game.h"
-#include "platform/colours.h"
+#include "game/moves.h"
 #include "game/screen_ops.h"
-#include "game/top10.h"
 #include "game/sound.h"
+#include "game/tiles.h"
+#include "game/top10.h"
+#include "game/tournament.h"
+#include "platform/colours.h"
 #include "rules/undo.h"
 
 namespace kestrune {

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "game/deal.h"
-#include "game/tournament.h"
-#include "game/game.h"
-#include "rules/clock.h"
-#include "platform/colours.h"
-#include "rules/high_score_table.h"
-#include "game/screen_ops.h"
-#include "rules/code_page.h"
 #include "game/data_files.h"
+#include "game/deal.h"
+#include "game/game.h"
+#include "game/screen_ops.h"
 #include "game/sound.h"
+#include "game/tournament.h"
+#include "platform/colours.h"
+#include "rules/clock.h"
+#include "rules/code_page.h"
+#include "rules/high_score_table.h"
 
 namespace kestrune {
 namespace {

@@ -1,8 +1,8 @@
 // Load, Resize and the minimise button of the main window.
 #include "game/window_events.h"
 
-#include "game/moves.h"
 #include "game/game.h"
+#include "game/moves.h"
 #include "platform/colours.h"
 
 namespace kestrune {

@@ -11,7 +11,9 @@ constexpr std::array<Rgb, 16> kClassic = {
 };
 }
 
-Rgb ClassicColour(int n) { return n >= 0 && n < 16 ? kClassic[static_cast<std::size_t>(n)] : kBlack; }
+Rgb ClassicColour(int n) {
+    return n >= 0 && n < 16 ? kClassic[static_cast<std::size_t>(n)] : kBlack;
+}
 
 std::optional<int> ClassicNumber(Rgb colour) {
     for (int i = 0; i < 16; ++i) {

@@ -32,8 +32,10 @@ void Fill(Image& frame, const Clip& clip, std::uint32_t colour) {
     std::fill(first, first + n, colour);
     // Wide areas: the rows below are copies of the first, which goes at memory speed.
     for (int y = clip.y0 + 1; y < clip.y1; ++y) {
-        if (n >= 16) std::copy(first, first + n, row(y));
-        else std::fill(row(y), row(y) + n, colour);
+        if (n >= 16)
+            std::copy(first, first + n, row(y));
+        else
+            std::fill(row(y), row(y) + n, colour);
     }
 }
 
@@ -109,7 +111,8 @@ void Pen(Image& frame, int x, int y, int w, std::uint32_t colour, const Clip& cl
     Fill(frame, clip.Intersect({x + from, y + from, x + from + w, y + from + w}), colour);
 }
 
-void Line(Image& frame, int x1, int y1, int x2, int y2, int w, std::uint32_t colour, const Clip& clip) {
+void Line(Image& frame, int x1, int y1, int x2, int y2, int w, std::uint32_t colour,
+          const Clip& clip) {
     if (x1 == x2 || y1 == y2) {
         const int from = -(w / 2);
         const int lx = std::min(x1, x2), hx = std::max(x1, x2);
@@ -124,13 +127,19 @@ void Line(Image& frame, int x1, int y1, int x2, int y2, int w, std::uint32_t col
         Pen(frame, x1, y1, w, colour, clip);
         if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x1 += sx; }
-        if (e2 <= dx) { err += dx; y1 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
     }
 }
 
 class Composer {
-public:
+  public:
     Composer(WindowSystem& system, Image& frame) : system_(system), frame_(frame) {}
 
     void ComposeWindow(Window& window, const Clip& all) {
@@ -147,152 +156,154 @@ public:
         for (Control* c : window.WindowedChildren()) Windowed(*c, 0, 0, ppu, all);
     }
 
-private:
-  // Where a windowed control lies, in frame pixels.
-  static Clip PlaceOf(const Control& c, double ox, double oy, double ppu) {
-      const double x = ox + c.Left() * ppu;
-      const double y = oy + c.Top() * ppu;
-      return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-              static_cast<int>(std::floor(x + c.Width() * ppu)),
-              static_cast<int>(std::floor(y + c.Height() * ppu))};
-  }
+  private:
+    // Where a windowed control lies, in frame pixels.
+    static Clip PlaceOf(const Control& c, double ox, double oy, double ppu) {
+        const double x = ox + c.Left() * ppu;
+        const double y = oy + c.Top() * ppu;
+        return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                static_cast<int>(std::floor(x + c.Width() * ppu)),
+                static_cast<int>(std::floor(y + c.Height() * ppu))};
+    }
 
-  // The largest child that paints every pixel of its place whatever lies beneath: a shown
-  // surface whose picture has no see-through pixels. What its container would paint there is
-  // painted over, so it is not painted at all.
-  static Clip Cover(const std::vector<Control*>& children, double ox, double oy, double ppu,
-                    const Clip& clip) {
-      Clip best;
-      long bestArea = 0;
-      for (const Control* c : children) {
-          if (!c->Visible() || c->Kind() != ControlKind::Surface) continue;
-          if (static_cast<const Surface*>(c)->PictureCutOut()) continue;
-          const Clip r = clip.Intersect(PlaceOf(*c, ox, oy, ppu));
-          if (r.Empty()) continue;
-          const long area = long{r.x1 - r.x0} * (r.y1 - r.y0);
-          if (area > bestArea) {
-              best = r;
-              bestArea = area;
-          }
-      }
-      return best;
-  }
+    // The largest child that paints every pixel of its place whatever lies beneath: a shown
+    // surface whose picture has no see-through pixels. What its container would paint there is
+    // painted over, so it is not painted at all.
+    static Clip Cover(const std::vector<Control*>& children, double ox, double oy, double ppu,
+                      const Clip& clip) {
+        Clip best;
+        long bestArea = 0;
+        for (const Control* c : children) {
+            if (!c->Visible() || c->Kind() != ControlKind::Surface) continue;
+            if (static_cast<const Surface*>(c)->PictureCutOut()) continue;
+            const Clip r = clip.Intersect(PlaceOf(*c, ox, oy, ppu));
+            if (r.Empty()) continue;
+            const long area = long{r.x1 - r.x0} * (r.y1 - r.y0);
+            if (area > bestArea) {
+                best = r;
+                bestArea = area;
+            }
+        }
+        return best;
+    }
 
-  // Calls paint with the parts of area outside cover: up to four bands.
-  template <class Paint>
-  static void ForEachUncovered(const Clip& area, const Clip& cover, Paint&& paint) {
-      if (cover.Empty()) {
-          paint(area);
-          return;
-      }
-      const Clip bands[] = {{area.x0, area.y0, area.x1, cover.y0},
-                            {area.x0, cover.y1, area.x1, area.y1},
-                            {area.x0, cover.y0, cover.x0, cover.y1},
-                            {cover.x1, cover.y0, area.x1, cover.y1}};
-      for (const Clip& band : bands) {
-          const Clip part = band.Intersect(area);
-          if (!part.Empty()) paint(part);
-      }
-  }
+    // Calls paint with the parts of area outside cover: up to four bands.
+    template <class Paint>
+    static void ForEachUncovered(const Clip& area, const Clip& cover, Paint&& paint) {
+        if (cover.Empty()) {
+            paint(area);
+            return;
+        }
+        const Clip bands[] = {{area.x0, area.y0, area.x1, cover.y0},
+                              {area.x0, cover.y1, area.x1, area.y1},
+                              {area.x0, cover.y0, cover.x0, cover.y1},
+                              {cover.x1, cover.y0, area.x1, cover.y1}};
+        for (const Clip& band : bands) {
+            const Clip part = band.Intersect(area);
+            if (!part.Empty()) paint(part);
+        }
+    }
 
-  void Windowed(Control& c, double ox, double oy, double ppu, const Clip& clip) {
-      if (!c.Visible()) return;
-      const Clip rect = clip.Intersect(PlaceOf(c, ox, oy, ppu));
-      if (rect.Empty()) return;
-      if (c.Kind() == ControlKind::TextBox) {
-          TextBoxFace(static_cast<TextBox&>(c), ox + c.Left() * ppu, oy + c.Top() * ppu, rect);
-          return;
-      }
-      auto& s = static_cast<Surface&>(c);
-      const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
-      const int b = s.BorderPixels();
-      const Clip place = PlaceOf(c, ox, oy, ppu);
-      const Clip client = rect.Intersect({place.x0 + b, place.y0 + b, place.x1 - b, place.y1 - b});
-      ForEachUncovered(rect, Cover(s.WindowedChildren(), place.x0 + b, place.y0 + b, inner, client),
-                       [&](const Clip& band) { SurfaceFace(s, ox, oy, ppu, band); });
-      if (client.Empty()) return;
-      for (Control* child : s.WindowedChildren())
-          Windowed(*child, place.x0 + b, place.y0 + b, inner, client);
-  }
+    void Windowed(Control& c, double ox, double oy, double ppu, const Clip& clip) {
+        if (!c.Visible()) return;
+        const Clip rect = clip.Intersect(PlaceOf(c, ox, oy, ppu));
+        if (rect.Empty()) return;
+        if (c.Kind() == ControlKind::TextBox) {
+            TextBoxFace(static_cast<TextBox&>(c), ox + c.Left() * ppu, oy + c.Top() * ppu, rect);
+            return;
+        }
+        auto& s = static_cast<Surface&>(c);
+        const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
+        const int b = s.BorderPixels();
+        const Clip place = PlaceOf(c, ox, oy, ppu);
+        const Clip client =
+            rect.Intersect({place.x0 + b, place.y0 + b, place.x1 - b, place.y1 - b});
+        ForEachUncovered(rect,
+                         Cover(s.WindowedChildren(), place.x0 + b, place.y0 + b, inner, client),
+                         [&](const Clip& band) { SurfaceFace(s, ox, oy, ppu, band); });
+        if (client.Empty()) return;
+        for (Control* child : s.WindowedChildren())
+            Windowed(*child, place.x0 + b, place.y0 + b, inner, client);
+    }
 
-  // A surface's own pixels within rect: back colour, border, picture, drawings, and its
-  // labels and shapes; not its windowed children.
-  void SurfaceFace(Surface& s, double ox, double oy, double ppu, const Clip& rect) {
-      const double x = ox + s.Left() * ppu;
-      const double y = oy + s.Top() * ppu;
-      const int ix = static_cast<int>(std::floor(x));
-      const int iy = static_cast<int>(std::floor(y));
-      const int b = s.BorderPixels();
-      const Clip client =
-          rect.Intersect({ix + b, iy + b, static_cast<int>(std::floor(x + s.Width() * ppu)) - b,
-                          static_cast<int>(std::floor(y + s.Height() * ppu)) - b});
-      const Image* picture = s.GetPicture().Empty() ? nullptr : s.GetPicture().image.get();
-      const int px = ix + b, py = iy + b;  // the picture's top left
-      Clip pictureArea;
-      if (picture != nullptr && !client.Empty()) {
-          pictureArea = client.Intersect({px, py, px + picture->width, py + picture->height});
-      }
-      if (picture != nullptr && s.PictureCutOut()) {
-          // A cut-out picture, such as a tile: where it is transparent what lies beneath the
-          // surface shows, not its back colour, and its border follows the picture's edge.
-          // Decided by the picture alone, so a strip of the surface composes as the whole.
-          const auto back = Opaque(s.BackColour());
-          const Clip bounds{px, py, px + picture->width, py + picture->height};
-          Fill(frame_, client.Intersect({client.x0, client.y0, client.x1, bounds.y0}), back);
-          Fill(frame_, client.Intersect({client.x0, bounds.y1, client.x1, client.y1}), back);
-          Fill(frame_, client.Intersect({client.x0, bounds.y0, bounds.x0, bounds.y1}), back);
-          Fill(frame_, client.Intersect({bounds.x1, bounds.y0, client.x1, bounds.y1}), back);
-          EdgeBorder(s, *picture, ix, iy, px, py, ppu, rect);
-          if (!pictureArea.Empty()) {
-              BlitRows(frame_, *picture, px, py, pictureArea,
-                       OpaqueRows(*picture, px, py, pictureArea));
-          }
-      } else if (pictureArea.Empty()) {
-          Fill(frame_, rect, Opaque(s.BackColour()));
-          Border(s, ix, iy, ppu, rect);
-      } else {
-          // The back colour, except beneath the picture's opaque rows.
-          const OpaqueRows opaque(*picture, px, py, pictureArea);
-          const auto back = Opaque(s.BackColour());
-          Fill(frame_, {rect.x0, rect.y0, rect.x1, pictureArea.y0}, back);
-          Fill(frame_, {rect.x0, pictureArea.y1, rect.x1, rect.y1}, back);
-          for (int row = pictureArea.y0; row < pictureArea.y1;) {
-              // A band of rows that are all opaque, or all not.
-              const bool solid = opaque.row[static_cast<std::size_t>(row)];
-              int end = row + 1;
-              while (end < pictureArea.y1 && opaque.row[static_cast<std::size_t>(end)] == solid) {
-                  ++end;
-              }
-              if (solid) {
-                  Fill(frame_, {rect.x0, row, pictureArea.x0, end}, back);
-                  Fill(frame_, {pictureArea.x1, row, rect.x1, end}, back);
-              } else {
-                  Fill(frame_, {rect.x0, row, rect.x1, end}, back);
-              }
-              row = end;
-          }
-          Border(s, ix, iy, ppu, rect);
-          BlitRows(frame_, *picture, px, py, pictureArea, opaque);
-      }
-      if (client.Empty()) return;
-      const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
-      for (const Drawing& d : s.Drawings()) {
-          const auto colour = Opaque(d.colour);
-          const int x1 = ix + b + static_cast<int>(std::lround(d.x1 * inner));
-          const int y1 = iy + b + static_cast<int>(std::lround(d.y1 * inner));
-          const int x2 = ix + b + static_cast<int>(std::lround(d.x2 * inner));
-          const int y2 = iy + b + static_cast<int>(std::lround(d.y2 * inner));
-          if (d.kind == Drawing::Kind::Line) {
-              Line(frame_, x1, y1, x2, y2, d.width, colour, client);
-          } else {
-              Line(frame_, x1, y1, x2, y1, d.width, colour, client);
-              Line(frame_, x1, y2, x2, y2, d.width, colour, client);
-              Line(frame_, x1, y1, x1, y2, d.width, colour, client);
-              Line(frame_, x2, y1, x2, y2, d.width, colour, client);
-          }
-      }
-      Graphics(s.GraphicChildren(), ix + b, iy + b, inner, client);
-  }
+    // A surface's own pixels within rect: back colour, border, picture, drawings, and its
+    // labels and shapes; not its windowed children.
+    void SurfaceFace(Surface& s, double ox, double oy, double ppu, const Clip& rect) {
+        const double x = ox + s.Left() * ppu;
+        const double y = oy + s.Top() * ppu;
+        const int ix = static_cast<int>(std::floor(x));
+        const int iy = static_cast<int>(std::floor(y));
+        const int b = s.BorderPixels();
+        const Clip client =
+            rect.Intersect({ix + b, iy + b, static_cast<int>(std::floor(x + s.Width() * ppu)) - b,
+                            static_cast<int>(std::floor(y + s.Height() * ppu)) - b});
+        const Image* picture = s.GetPicture().Empty() ? nullptr : s.GetPicture().image.get();
+        const int px = ix + b, py = iy + b;  // the picture's top left
+        Clip pictureArea;
+        if (picture != nullptr && !client.Empty()) {
+            pictureArea = client.Intersect({px, py, px + picture->width, py + picture->height});
+        }
+        if (picture != nullptr && s.PictureCutOut()) {
+            // A cut-out picture, such as a tile: where it is transparent what lies beneath the
+            // surface shows, not its back colour, and its border follows the picture's edge.
+            // Decided by the picture alone, so a strip of the surface composes as the whole.
+            const auto back = Opaque(s.BackColour());
+            const Clip bounds{px, py, px + picture->width, py + picture->height};
+            Fill(frame_, client.Intersect({client.x0, client.y0, client.x1, bounds.y0}), back);
+            Fill(frame_, client.Intersect({client.x0, bounds.y1, client.x1, client.y1}), back);
+            Fill(frame_, client.Intersect({client.x0, bounds.y0, bounds.x0, bounds.y1}), back);
+            Fill(frame_, client.Intersect({bounds.x1, bounds.y0, client.x1, bounds.y1}), back);
+            EdgeBorder(s, *picture, ix, iy, px, py, ppu, rect);
+            if (!pictureArea.Empty()) {
+                BlitRows(frame_, *picture, px, py, pictureArea,
+                         OpaqueRows(*picture, px, py, pictureArea));
+            }
+        } else if (pictureArea.Empty()) {
+            Fill(frame_, rect, Opaque(s.BackColour()));
+            Border(s, ix, iy, ppu, rect);
+        } else {
+            // The back colour, except beneath the picture's opaque rows.
+            const OpaqueRows opaque(*picture, px, py, pictureArea);
+            const auto back = Opaque(s.BackColour());
+            Fill(frame_, {rect.x0, rect.y0, rect.x1, pictureArea.y0}, back);
+            Fill(frame_, {rect.x0, pictureArea.y1, rect.x1, rect.y1}, back);
+            for (int row = pictureArea.y0; row < pictureArea.y1;) {
+                // A band of rows that are all opaque, or all not.
+                const bool solid = opaque.row[static_cast<std::size_t>(row)];
+                int end = row + 1;
+                while (end < pictureArea.y1 && opaque.row[static_cast<std::size_t>(end)] == solid) {
+                    ++end;
+                }
+                if (solid) {
+                    Fill(frame_, {rect.x0, row, pictureArea.x0, end}, back);
+                    Fill(frame_, {pictureArea.x1, row, rect.x1, end}, back);
+                } else {
+                    Fill(frame_, {rect.x0, row, rect.x1, end}, back);
+                }
+                row = end;
+            }
+            Border(s, ix, iy, ppu, rect);
+            BlitRows(frame_, *picture, px, py, pictureArea, opaque);
+        }
+        if (client.Empty()) return;
+        const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
+        for (const Drawing& d : s.Drawings()) {
+            const auto colour = Opaque(d.colour);
+            const int x1 = ix + b + static_cast<int>(std::lround(d.x1 * inner));
+            const int y1 = iy + b + static_cast<int>(std::lround(d.y1 * inner));
+            const int x2 = ix + b + static_cast<int>(std::lround(d.x2 * inner));
+            const int y2 = iy + b + static_cast<int>(std::lround(d.y2 * inner));
+            if (d.kind == Drawing::Kind::Line) {
+                Line(frame_, x1, y1, x2, y2, d.width, colour, client);
+            } else {
+                Line(frame_, x1, y1, x2, y1, d.width, colour, client);
+                Line(frame_, x1, y2, x2, y2, d.width, colour, client);
+                Line(frame_, x1, y1, x1, y2, d.width, colour, client);
+                Line(frame_, x2, y1, x2, y2, d.width, colour, client);
+            }
+        }
+        Graphics(s.GraphicChildren(), ix + b, iy + b, inner, client);
+    }
 
     // The fixed single border, drawn over the back colour and beneath the picture.
     void Border(const Surface& s, int ix, int iy, double ppu, const Clip& rect) {
@@ -341,15 +352,17 @@ private:
         }
     }
 
-    void Graphics(const std::vector<Control*>& list, double ox, double oy, double ppu, const Clip& clip) {
+    void Graphics(const std::vector<Control*>& list, double ox, double oy, double ppu,
+                  const Clip& clip) {
         for (Control* c : list) {
             if (!c->Visible()) continue;
             const double x = ox + c->Left() * ppu;
             const double y = oy + c->Top() * ppu;
             const double w = c->Width() * ppu;
             const double h = c->Height() * ppu;
-            const Clip rect = clip.Intersect({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                                              static_cast<int>(std::floor(x + w)), static_cast<int>(std::floor(y + h))});
+            const Clip rect = clip.Intersect(
+                {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                 static_cast<int>(std::floor(x + w)), static_cast<int>(std::floor(y + h))});
             if (rect.Empty()) continue;
             if (c->Kind() == ControlKind::Shape) {
                 ShapeFace(static_cast<Shape&>(*c), rect, x, y, w, h);
@@ -362,7 +375,8 @@ private:
     void ShapeFace(const Shape& shape, const Clip& clip, double x, double y, double w, double h) {
         const int bw = std::max(1, shape.BorderWidth());
         const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-        const int x1 = static_cast<int>(std::floor(x + w)), y1 = static_cast<int>(std::floor(y + h));
+        const int x1 = static_cast<int>(std::floor(x + w)),
+                  y1 = static_cast<int>(std::floor(y + h));
         const auto colour = Opaque(shape.BorderColour());
         Fill(frame_, clip.Intersect({x0, y0, x1, y0 + bw}), colour);
         Fill(frame_, clip.Intersect({x0, y1 - bw, x1, y1}), colour);
@@ -370,18 +384,22 @@ private:
         Fill(frame_, clip.Intersect({x1 - bw, y0, x1, y1}), colour);
     }
 
-    int PixelSize(double points) const { return static_cast<int>(std::lround(points * system_.Dpi() / 72.0)); }
+    int PixelSize(double points) const {
+        return static_cast<int>(std::lround(points * system_.Dpi() / 72.0));
+    }
 
     void LabelFace(const Label& label, const Clip& clip, double x, double w, double y) {
         if (!label.Transparent()) Fill(frame_, clip, Opaque(label.BackColour()));
         if (label.Caption().empty()) return;
         const int wrap = std::max(1, static_cast<int>(std::floor(w)));
-        ImagePtr text = system_.Text().Render(label.Caption(), PixelSize(label.FontSize()), label.Bold(),
-                                              label.ForeColour(), wrap);
+        ImagePtr text = system_.Text().Render(label.Caption(), PixelSize(label.FontSize()),
+                                              label.Bold(), label.ForeColour(), wrap);
         if (!text) return;
         int tx = static_cast<int>(std::floor(x));
-        if (label.Alignment() == Align::Centre) tx += (wrap - text->width) / 2;
-        else if (label.Alignment() == Align::Right) tx += wrap - text->width;
+        if (label.Alignment() == Align::Centre)
+            tx += (wrap - text->width) / 2;
+        else if (label.Alignment() == Align::Right)
+            tx += wrap - text->width;
         Blit(frame_, *text, tx, static_cast<int>(std::floor(y)), clip);
     }
 

@@ -10,6 +10,7 @@ class WindowSystem;
 
 // Composes the whole frame, or only the area from (x0, y0) to (x1, y1) exclusive; what lies
 // outside it keeps its pixels.
-void ComposeFrame(WindowSystem& system, Image& frame, int x0 = 0, int y0 = 0, int x1 = 640, int y1 = 480);
+void ComposeFrame(WindowSystem& system, Image& frame, int x0 = 0, int y0 = 0, int x1 = 640,
+                  int y1 = 480);
 
 }  // namespace kestrune::platform

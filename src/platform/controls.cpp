@@ -75,7 +75,8 @@ void Control::SetHeight(double v) {
 }
 
 void Control::ChangeGeometry(const std::function<void()>& change) {
-    // Both the old and the new area are repainted; a surface that moves away uncovers what it lay on.
+    // Both the old and the new area are repainted; a surface that moves away uncovers what it lay
+    // on.
     WindowSystem::Rect old;
     const bool tracked = window_ != nullptr && kind_ == ControlKind::Surface && ShownOnScreen();
     if (tracked) old = window_->System().ScreenRect(*this);
@@ -130,13 +131,20 @@ bool Control::SetProperty(std::string_view p, const Value& v) {
     }
     auto n = AsNumber(v);
     if (!n) return false;
-    if (p == "Left") SetLeft(*n);
-    else if (p == "Top") SetTop(*n);
-    else if (p == "Width") SetWidth(*n);
-    else if (p == "Height") SetHeight(*n);
-    else if (p == "Visible") SetVisible(*n != 0);
-    else if (p == "Enabled") SetEnabled(*n != 0);
-    else return false;
+    if (p == "Left")
+        SetLeft(*n);
+    else if (p == "Top")
+        SetTop(*n);
+    else if (p == "Width")
+        SetWidth(*n);
+    else if (p == "Height")
+        SetHeight(*n);
+    else if (p == "Visible")
+        SetVisible(*n != 0);
+    else if (p == "Enabled")
+        SetEnabled(*n != 0);
+    else
+        return false;
     return true;
 }
 
@@ -280,7 +288,8 @@ void Surface::BringToFront() {
         for (auto above = it + 1; above != siblings.end() && !covered; ++above) {
             if (!(*above)->ShownOnScreen()) continue;
             const auto r = window_->System().ScreenRect(**above);
-            covered = r.x < mine.x + mine.w && mine.x < r.x + r.w && r.y < mine.y + mine.h && mine.y < r.y + r.h;
+            covered = r.x < mine.x + mine.w && mine.x < r.x + r.w && r.y < mine.y + mine.h &&
+                      mine.y < r.y + r.h;
         }
     }
     siblings.erase(it);
@@ -326,13 +335,34 @@ void Label::SetCaption(std::string c) {
     caption_ = std::move(c);
     Invalidate();
 }
-void Label::SetForeColour(Rgb c) { fore_ = c; Invalidate(); }
-void Label::SetBackColour(Rgb c) { back_ = c; Invalidate(); }
-void Label::SetFontName(std::string f) { fontName_ = std::move(f); Invalidate(); }
-void Label::SetFontSize(double points) { fontSize_ = points; Invalidate(); }
-void Label::SetBold(bool b) { bold_ = b; Invalidate(); }
-void Label::SetAlignment(Align a) { align_ = a; Invalidate(); }
-void Label::SetTransparent(bool t) { transparent_ = t; Invalidate(); }
+void Label::SetForeColour(Rgb c) {
+    fore_ = c;
+    Invalidate();
+}
+void Label::SetBackColour(Rgb c) {
+    back_ = c;
+    Invalidate();
+}
+void Label::SetFontName(std::string f) {
+    fontName_ = std::move(f);
+    Invalidate();
+}
+void Label::SetFontSize(double points) {
+    fontSize_ = points;
+    Invalidate();
+}
+void Label::SetBold(bool b) {
+    bold_ = b;
+    Invalidate();
+}
+void Label::SetAlignment(Align a) {
+    align_ = a;
+    Invalidate();
+}
+void Label::SetTransparent(bool t) {
+    transparent_ = t;
+    Invalidate();
+}
 
 void Label::BringToFront() {
     auto& siblings = container_ != nullptr ? container_->graphic_ : window_->graphic_;
@@ -348,7 +378,8 @@ std::optional<Value> Label::GetProperty(std::string_view p) const {
     if (p == "FontSize") return fontSize_;
     if (p == "FontName") return fontName_;
     if (p == "FontBold") return bold_ ? 1.0 : 0.0;
-    if (p == "Alignment") return static_cast<double>(align_ == Align::Left ? 0 : align_ == Align::Right ? 1 : 2);
+    if (p == "Alignment")
+        return static_cast<double>(align_ == Align::Left ? 0 : align_ == Align::Right ? 1 : 2);
     if (p == "BackStyle") return transparent_ ? 0.0 : 1.0;
     return Control::GetProperty(p);
 }
@@ -364,8 +395,10 @@ bool Label::SetProperty(std::string_view p, const Value& v) {
     if (p == "ForeColor" || p == "BackColor") {
         auto c = AsColour(v);
         if (!c) return false;
-        if (p == "ForeColor") SetForeColour(*c);
-        else SetBackColour(*c);
+        if (p == "ForeColor")
+            SetForeColour(*c);
+        else
+            SetBackColour(*c);
         return true;
     }
     if (p == "FontSize") {
@@ -387,8 +420,14 @@ bool Label::SetProperty(std::string_view p, const Value& v) {
 
 // ---- Shape ----
 
-void Shape::SetBorderColour(Rgb c) { borderColour_ = c; Invalidate(); }
-void Shape::SetBorderWidth(int w) { borderWidth_ = w; Invalidate(); }
+void Shape::SetBorderColour(Rgb c) {
+    borderColour_ = c;
+    Invalidate();
+}
+void Shape::SetBorderWidth(int w) {
+    borderWidth_ = w;
+    Invalidate();
+}
 
 std::optional<Value> Shape::GetProperty(std::string_view p) const {
     if (p == "BorderColor") return ColourValue{borderColour_};
@@ -499,11 +538,20 @@ void TextBox::EditKey(int keyCode) {
                 text_.erase(from, Utf8Offset(text_, cursor_ + 1) - from);
             }
             break;
-        case 37: if (cursor_ > 0) --cursor_; break;
-        case 39: if (cursor_ < len) ++cursor_; break;
-        case 36: cursor_ = 0; break;
-        case 35: cursor_ = len; break;
-        default: return;
+        case 37:
+            if (cursor_ > 0) --cursor_;
+            break;
+        case 39:
+            if (cursor_ < len) ++cursor_;
+            break;
+        case 36:
+            cursor_ = 0;
+            break;
+        case 35:
+            cursor_ = len;
+            break;
+        default:
+            return;
     }
     Invalidate();
 }
@@ -621,8 +669,10 @@ void Window::Adopt(std::unique_ptr<Control> control, Surface* container) {
     c->window_ = this;
     auto& windowed = container != nullptr ? container->windowed_ : windowed_;
     auto& graphic = container != nullptr ? container->graphic_ : graphic_;
-    if (Covers(c->Kind())) windowed.push_back(c);
-    else if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Shape) graphic.push_back(c);
+    if (Covers(c->Kind()))
+        windowed.push_back(c);
+    else if (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Shape)
+        graphic.push_back(c);
     if (c->Kind() == ControlKind::Timer) system_.RegisterTimer(static_cast<Timer*>(c));
     order_.push_back(c);
     owned_.push_back(std::move(control));
@@ -642,18 +692,29 @@ void Window::Build(std::span<const ControlDesign> design, const PictureSource& p
         }
         std::unique_ptr<Control> made;
         switch (row.kind) {
-            case ControlKind::Surface: made = std::make_unique<Surface>(std::string(row.name), row.index); break;
-            case ControlKind::Label: made = std::make_unique<Label>(std::string(row.name), row.index); break;
-            case ControlKind::Shape: made = std::make_unique<Shape>(std::string(row.name), row.index); break;
-            case ControlKind::TextBox: made = std::make_unique<TextBox>(std::string(row.name), row.index); break;
-            case ControlKind::Timer: made = std::make_unique<Timer>(std::string(row.name), row.index); break;
+            case ControlKind::Surface:
+                made = std::make_unique<Surface>(std::string(row.name), row.index);
+                break;
+            case ControlKind::Label:
+                made = std::make_unique<Label>(std::string(row.name), row.index);
+                break;
+            case ControlKind::Shape:
+                made = std::make_unique<Shape>(std::string(row.name), row.index);
+                break;
+            case ControlKind::TextBox:
+                made = std::make_unique<TextBox>(std::string(row.name), row.index);
+                break;
+            case ControlKind::Timer:
+                made = std::make_unique<Timer>(std::string(row.name), row.index);
+                break;
             case ControlKind::PictureClip:
                 made = std::make_unique<PictureClip>(std::string(row.name), row.index);
                 break;
             case ControlKind::MusicControl:
                 made = std::make_unique<MusicControl>(std::string(row.name), row.index);
                 break;
-            case ControlKind::Window: break;
+            case ControlKind::Window:
+                break;
         }
         Control* c = made.get();
         Adopt(std::move(made), container);
@@ -726,7 +787,8 @@ void Window::Build(std::span<const ControlDesign> design, const PictureSource& p
                 if (!row.picture.empty() && pictures) p->SetStrip(pictures(row.picture));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -794,7 +856,9 @@ void Window::Changed() { system_.Invalidate(); }
 std::optional<Value> Window::GetProperty(std::string_view p) const {
     if (p == "Caption") return caption_;
     if (p == "WindowState") {
-        return static_cast<double>(state_ == WindowState::Normal ? 0 : state_ == WindowState::Minimised ? 1 : 2);
+        return static_cast<double>(state_ == WindowState::Normal      ? 0
+                                   : state_ == WindowState::Minimised ? 1
+                                                                      : 2);
     }
     return Control::GetProperty(p);
 }

@@ -35,8 +35,9 @@ enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 
 class Control {
-public:
-    Control(ControlKind kind, std::string name, int index) : kind_(kind), name_(std::move(name)), index_(index) {}
+  public:
+    Control(ControlKind kind, std::string name, int index)
+        : kind_(kind), name_(std::move(name)), index_(index) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -84,7 +85,7 @@ public:
     MouseHandler MouseDown, MouseUp, MouseMove;
     std::function<void()> Click;
 
-protected:
+  protected:
     friend class Window;
     void Invalidate();
     void ChangeGeometry(const std::function<void()>& change);
@@ -111,7 +112,7 @@ struct Drawing {
 
 // A picture surface: picture, back colour, border, drawings, and child controls.
 class Surface : public Control {
-public:
+  public:
     Surface(std::string name, int index) : Control(ControlKind::Surface, std::move(name), index) {}
 
     ScaleMode Scale() const { return scale_; }
@@ -179,7 +180,7 @@ public:
     std::optional<Value> GetProperty(std::string_view property) const override;
     bool SetProperty(std::string_view property, const Value& value) override;
 
-private:
+  private:
     friend class Window;
     friend class Label;
     void FitPicture();
@@ -204,7 +205,7 @@ private:
 };
 
 class Label : public Control {
-public:
+  public:
     Label(std::string name, int index) : Control(ControlKind::Label, std::move(name), index) {}
 
     const std::string& Caption() const { return caption_; }
@@ -230,7 +231,7 @@ public:
     std::optional<Value> GetProperty(std::string_view property) const override;
     bool SetProperty(std::string_view property, const Value& value) override;
 
-private:
+  private:
     std::string caption_;
     Rgb fore_ = kBlack;
     Rgb back_ = 0xFFFFFF;
@@ -243,7 +244,7 @@ private:
 
 // A rectangle outline; takes no mouse events.
 class Shape : public Control {
-public:
+  public:
     Shape(std::string name, int index) : Control(ControlKind::Shape, std::move(name), index) {}
     Rgb BorderColour() const { return borderColour_; }
     void SetBorderColour(Rgb c);
@@ -253,14 +254,14 @@ public:
     std::optional<Value> GetProperty(std::string_view property) const override;
     bool SetProperty(std::string_view property, const Value& value) override;
 
-private:
+  private:
     Rgb borderColour_ = kBlack;
     int borderWidth_ = 1;
 };
 
 // The one-line text box, with its own editing keys.
 class TextBox : public Control {
-public:
+  public:
     TextBox(std::string name, int index) : Control(ControlKind::TextBox, std::move(name), index) {}
 
     const std::string& Text() const { return text_; }
@@ -286,20 +287,35 @@ public:
 
     Rgb ForeColour() const { return fore_; }
     Rgb BackColour() const { return back_; }
-    void SetForeColour(Rgb c) { fore_ = c; Invalidate(); }
-    void SetBackColour(Rgb c) { back_ = c; Invalidate(); }
+    void SetForeColour(Rgb c) {
+        fore_ = c;
+        Invalidate();
+    }
+    void SetBackColour(Rgb c) {
+        back_ = c;
+        Invalidate();
+    }
     double FontSize() const { return fontSize_; }
-    void SetFontSize(double pt) { fontSize_ = pt; Invalidate(); }
+    void SetFontSize(double pt) {
+        fontSize_ = pt;
+        Invalidate();
+    }
     const std::string& FontName() const { return fontName_; }
-    void SetFontName(std::string f) { fontName_ = std::move(f); Invalidate(); }
+    void SetFontName(std::string f) {
+        fontName_ = std::move(f);
+        Invalidate();
+    }
     bool Bold() const { return bold_; }
-    void SetBold(bool b) { bold_ = b; Invalidate(); }
+    void SetBold(bool b) {
+        bold_ = b;
+        Invalidate();
+    }
 
     std::optional<Value> GetProperty(std::string_view property) const override;
     bool SetProperty(std::string_view property, const Value& value) override;
 
-private:
-    std::string text_;  // UTF-8
+  private:
+    std::string text_;        // UTF-8
     std::size_t cursor_ = 0;  // in characters
     int maxLength_ = 0;
     Rgb fore_ = kBlack;
@@ -310,7 +326,7 @@ private:
 };
 
 class Timer : public Control {
-public:
+  public:
     Timer(std::string name, int index) : Control(ControlKind::Timer, std::move(name), index) {}
     int Interval() const { return interval_; }
     void SetInterval(int ms);
@@ -322,7 +338,7 @@ public:
     std::optional<Value> GetProperty(std::string_view property) const override;
     bool SetProperty(std::string_view property, const Value& value) override;
 
-private:
+  private:
     friend class WindowSystem;
     friend class Window;
     int interval_ = 0;
@@ -331,8 +347,9 @@ private:
 
 // A strip picture cut into rows x columns of equal cells; cell n counts row by row.
 class PictureClip : public Control {
-public:
-    PictureClip(std::string name, int index) : Control(ControlKind::PictureClip, std::move(name), index) {}
+  public:
+    PictureClip(std::string name, int index)
+        : Control(ControlKind::PictureClip, std::move(name), index) {}
     void SetGrid(int rows, int columns) {
         rows_ = rows;
         columns_ = columns;
@@ -347,7 +364,7 @@ public:
 
     std::optional<Value> GetProperty(std::string_view property) const override;
 
-private:
+  private:
     int rows_ = 1, columns_ = 1;
     Picture strip_;
     mutable std::vector<std::weak_ptr<const Image>> cells_;  // cells handed out, while in use
@@ -355,8 +372,9 @@ private:
 
 // The music control: a file name and string commands, and a notify event when a track ends.
 class MusicControl : public Control {
-public:
-    MusicControl(std::string name, int index) : Control(ControlKind::MusicControl, std::move(name), index) {}
+  public:
+    MusicControl(std::string name, int index)
+        : Control(ControlKind::MusicControl, std::move(name), index) {}
     std::string FileName;
     std::string Command;  // last command sent
     std::function<void()> Done;
@@ -367,7 +385,7 @@ public:
 enum class WindowState { Normal, Minimised, Maximised };
 
 class Window : public Control {
-public:
+  public:
     Window(WindowSystem& system, std::string name);
     ~Window() override;
 
@@ -424,7 +442,7 @@ public:
 
     std::optional<Value> GetProperty(std::string_view property) const override;
 
-private:
+  private:
     friend class Control;
     friend class Surface;
     friend class Label;

@@ -11,7 +11,7 @@
 namespace kestrune::platform {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(std::uint64_t startMs = 0) : now_(startMs) {}
 
     std::uint64_t NowMs() override { return now_; }
@@ -42,7 +42,7 @@ public:
     const std::vector<FrameArea>& LastPresented() const { return lastPresented_; }
     const std::string& Title() const { return title_; }
 
-private:
+  private:
     std::uint64_t now_;
     std::optional<std::uint64_t> timeOfDay_;
     std::vector<std::string> messages_;

@@ -45,7 +45,9 @@ bool RecordingDisplayKit::Record(std::string line) {
     return present_;
 }
 
-bool RecordingDisplayKit::SetDc(std::int32_t dc) { return Record("_FGsetdc@4 " + std::to_string(dc)); }
+bool RecordingDisplayKit::SetDc(std::int32_t dc) {
+    return Record("_FGsetdc@4 " + std::to_string(dc));
+}
 
 bool RecordingDisplayKit::DefPal(std::int32_t* palette) {
     if (!Record("_FGdefpal@0")) return false;
@@ -53,7 +55,9 @@ bool RecordingDisplayKit::DefPal(std::int32_t* palette) {
     return true;
 }
 
-bool RecordingDisplayKit::Realize(std::int32_t palette) { return Record("_FGrealize@4 " + std::to_string(palette)); }
+bool RecordingDisplayKit::Realize(std::int32_t palette) {
+    return Record("_FGrealize@4 " + std::to_string(palette));
+}
 
 bool RecordingDisplayKit::Colors(std::int32_t* bits) {
     if (!Record("_FGcolors@0")) return false;
@@ -62,10 +66,10 @@ bool RecordingDisplayKit::Colors(std::int32_t* bits) {
     return true;
 }
 
-bool RecordingDisplayKit::ModeSet(std::int32_t width, std::int32_t height, std::int32_t bits, std::int32_t pages,
-                                  std::int32_t* status) {
-    if (!Record("_FGmodeset@16 " + std::to_string(width) + " " + std::to_string(height) + " " + std::to_string(bits) +
-                " " + std::to_string(pages)))
+bool RecordingDisplayKit::ModeSet(std::int32_t width, std::int32_t height, std::int32_t bits,
+                                  std::int32_t pages, std::int32_t* status) {
+    if (!Record("_FGmodeset@16 " + std::to_string(width) + " " + std::to_string(height) + " " +
+                std::to_string(bits) + " " + std::to_string(pages)))
         return false;
     ModeWidth = width;
     ModeHeight = height;
@@ -75,7 +79,9 @@ bool RecordingDisplayKit::ModeSet(std::int32_t width, std::int32_t height, std::
 
 bool RecordingDisplayKit::VbInit() { return Record("_FGvbinit@0"); }
 bool RecordingDisplayKit::VbClose() { return Record("_FGvbclose@0"); }
-bool RecordingDisplayKit::VbFree(std::int32_t handle) { return Record("_FGvbfree@4 " + std::to_string(handle)); }
+bool RecordingDisplayKit::VbFree(std::int32_t handle) {
+    return Record("_FGvbfree@4 " + std::to_string(handle));
+}
 bool RecordingDisplayKit::VbFin() { return Record("_FGvbfin@0"); }
 
 }  // namespace kestrune::platform

@@ -63,13 +63,15 @@ TextRenderer::Font* TextRenderer::FontFor(int pixelSize, bool bold) {
     return raw;
 }
 
-ImagePtr TextRenderer::Render(const std::string& text, int pixelSize, bool bold, Rgb colour, int wrapWidth) {
+ImagePtr TextRenderer::Render(const std::string& text, int pixelSize, bool bold, Rgb colour,
+                              int wrapWidth) {
     if (!available_ || text.empty() || pixelSize <= 0) return nullptr;
     auto key = std::make_tuple(text, pixelSize, bold, colour, wrapWidth);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     Font* font = FontFor(pixelSize, bold);
     if (font == nullptr || font->font == nullptr) return nullptr;
-    SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour), 255};
+    SDL_Color c{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8),
+                static_cast<Uint8>(colour), 255};
     SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font->font, text.c_str(), c,
                                                                     static_cast<Uint32>(wrapWidth))
                                    : TTF_RenderUTF8_Blended(font->font, text.c_str(), c);
@@ -80,9 +82,11 @@ ImagePtr TextRenderer::Render(const std::string& text, int pixelSize, bool bold,
     auto image = std::make_shared<Image>(argb->w, argb->h, 0u);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        std::copy(row, row + argb->w, image->pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        std::copy(row, row + argb->w,
+                  image->pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);

@@ -12,7 +12,7 @@
 namespace kestrune::platform {
 
 class TextRenderer {
-public:
+  public:
     TextRenderer();
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -24,7 +24,7 @@ public:
     // Cached: the same request gives the same image.
     ImagePtr Render(const std::string& text, int pixelSize, bool bold, Rgb colour, int wrapWidth);
 
-private:
+  private:
     struct Font;
     Font* FontFor(int pixelSize, bool bold);
 

@@ -60,7 +60,9 @@ void WindowSystem::UnregisterTimers(Window& window) {
                   timers_.end());
 }
 
-void WindowSystem::TimerChanged(Timer& timer) { timer.due_ = Now() + static_cast<std::uint64_t>(std::max(timer.Interval(), 0)); }
+void WindowSystem::TimerChanged(Timer& timer) {
+    timer.due_ = Now() + static_cast<std::uint64_t>(std::max(timer.Interval(), 0));
+}
 
 std::optional<std::uint64_t> WindowSystem::NextTimerDue() const {
     std::optional<std::uint64_t> next;
@@ -106,8 +108,10 @@ void WindowSystem::DoEvents() {
     while (!queue_.empty() && queue_.front().seq < upTo && !ended_) {
         Pending p = std::move(queue_.front());
         queue_.pop_front();
-        if (p.input) Dispatch(*p.input);
-        else if (p.work) p.work();
+        if (p.input)
+            Dispatch(*p.input);
+        else if (p.work)
+            p.work();
     }
     if (!ended_) FireDueTimers();
     if (!ended_) Paint();
@@ -127,7 +131,8 @@ void WindowSystem::FireDueTimers() {
 
 void WindowSystem::Damage(const Rect& area) {
     // Whole pixels, one more on each side for fractional places.
-    const double x0 = std::max(0.0, std::floor(area.x) - 1), y0 = std::max(0.0, std::floor(area.y) - 1);
+    const double x0 = std::max(0.0, std::floor(area.x) - 1),
+                 y0 = std::max(0.0, std::floor(area.y) - 1);
     const double x1 = std::min<double>(kFrameWidth, std::ceil(area.x + area.w) + 1);
     const double y1 = std::min<double>(kFrameHeight, std::ceil(area.y + area.h) + 1);
     if (x1 <= x0 || y1 <= y0) return;
@@ -141,7 +146,8 @@ void WindowSystem::Damage(const Rect& area) {
     for (bool merged = true; merged;) {
         merged = false;
         for (auto it = damage_.begin(); it != damage_.end(); ++it) {
-            if (it->x <= r.x + r.w && r.x <= it->x + it->w && it->y <= r.y + r.h && r.y <= it->y + it->h) {
+            if (it->x <= r.x + r.w && r.x <= it->x + it->w && it->y <= r.y + r.h &&
+                r.y <= it->y + it->h) {
                 r = unite(r, *it);
                 damage_.erase(it);
                 merged = true;
@@ -162,14 +168,16 @@ bool WindowSystem::ComposeDamage() {
     if (frame_.pixels.empty()) Invalidate();
     if (damage_.empty()) return false;
     for (const Rect& d : damage_) {
-        const FrameArea a{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+        const FrameArea a{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                          static_cast<int>(d.h)};
         ComposeFrame(*this, frame_, a.x, a.y, a.x + a.w, a.y + a.h);
         composed_.push_back(a);
     }
     damage_.clear();
     // Frames composed for screenshots only, and never presented, pile up no further.
     constexpr std::size_t kMostComposed = 16;
-    if (composed_.size() > kMostComposed) composed_.assign(1, FrameArea{0, 0, kFrameWidth, kFrameHeight});
+    if (composed_.size() > kMostComposed)
+        composed_.assign(1, FrameArea{0, 0, kFrameWidth, kFrameHeight});
     return true;
 }
 
@@ -192,7 +200,8 @@ void WindowSystem::Run() {
         int wait = -1;
         if (auto due = NextTimerDue()) {
             const std::uint64_t now = Now();
-            wait = *due <= now ? 0 : static_cast<int>(std::min<std::uint64_t>(*due - now, 1u << 30));
+            wait =
+                *due <= now ? 0 : static_cast<int>(std::min<std::uint64_t>(*due - now, 1u << 30));
         }
         std::vector<InputEvent> input;
         backend_.GatherInput(input, wait);
@@ -227,7 +236,8 @@ WindowSystem::Rect WindowSystem::ScreenRect(const Control& control, bool clipped
     }
     if (!clipped) return r;
     const double x0 = std::max(clip.x, r.x), y0 = std::max(clip.y, r.y);
-    const double x1 = std::min(clip.x + clip.w, r.x + r.w), y1 = std::min(clip.y + clip.h, r.y + r.h);
+    const double x1 = std::min(clip.x + clip.w, r.x + r.w),
+                 y1 = std::min(clip.y + clip.h, r.y + r.h);
     return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
 }
 
@@ -250,7 +260,8 @@ Control* WindowSystem::HitTest(double x, double y, bool* swallowed) const {
 
     // Front-most first: windowed children, then labels, then the container itself.
     std::function<Control*(const std::vector<Control*>&, const std::vector<Control*>&)> search =
-        [&](const std::vector<Control*>& windowed, const std::vector<Control*>& graphic) -> Control* {
+        [&](const std::vector<Control*>& windowed,
+            const std::vector<Control*>& graphic) -> Control* {
         for (auto it = windowed.rbegin(); it != windowed.rend(); ++it) {
             Control* c = *it;
             if (!c->Visible()) continue;
@@ -261,7 +272,8 @@ Control* WindowSystem::HitTest(double x, double y, bool* swallowed) const {
             }
             if (c->Kind() == ControlKind::Surface) {
                 auto* s = static_cast<Surface*>(c);
-                if (Control* inner = search(s->WindowedChildren(), s->GraphicChildren())) return inner;
+                if (Control* inner = search(s->WindowedChildren(), s->GraphicChildren()))
+                    return inner;
                 if (swallowed != nullptr && *swallowed) return nullptr;
             }
             return c;
@@ -288,19 +300,22 @@ void WindowSystem::Uncovered(Surface& surface, const Rect& oldRect) {
     if (window == nullptr || oldRect.Empty()) return;
     // Everything painted before this surface that lay under it is painted afresh.
     bool reached = false;
-    std::function<void(const std::vector<Control*>&)> walk = [&](const std::vector<Control*>& list) {
-        for (Control* c : list) {
-            if (reached) return;
-            if (c == &surface) {
-                reached = true;
-                return;
+    std::function<void(const std::vector<Control*>&)> walk =
+        [&](const std::vector<Control*>& list) {
+            for (Control* c : list) {
+                if (reached) return;
+                if (c == &surface) {
+                    reached = true;
+                    return;
+                }
+                if (c->Kind() != ControlKind::Surface || !c->ShownOnScreen()) continue;
+                auto* s = static_cast<Surface*>(c);
+                if (!s->KeepsDrawings() && !s->Drawings().empty() &&
+                    Overlap(ScreenRect(*s), oldRect))
+                    s->ClearDrawings();
+                walk(s->WindowedChildren());
             }
-            if (c->Kind() != ControlKind::Surface || !c->ShownOnScreen()) continue;
-            auto* s = static_cast<Surface*>(c);
-            if (!s->KeepsDrawings() && !s->Drawings().empty() && Overlap(ScreenRect(*s), oldRect)) s->ClearDrawings();
-            walk(s->WindowedChildren());
-        }
-    };
+        };
     walk(window->WindowedChildren());
 }
 
@@ -308,9 +323,13 @@ void WindowSystem::Dispatch(const InputEvent& event) {
     switch (event.type) {
         case InputEvent::Type::MouseDown:
         case InputEvent::Type::MouseUp:
-        case InputEvent::Type::MouseMove: DispatchMouse(event); break;
+        case InputEvent::Type::MouseMove:
+            DispatchMouse(event);
+            break;
         case InputEvent::Type::KeyDown:
-        case InputEvent::Type::Text: DispatchKey(event); break;
+        case InputEvent::Type::Text:
+            DispatchKey(event);
+            break;
         case InputEvent::Type::Close: {
             // The window the player closes is the one on top.
             Window* main = TopWindow();
@@ -330,7 +349,9 @@ void WindowSystem::Dispatch(const InputEvent& event) {
         case InputEvent::Type::Restored:
             for (Window* w : ShownWindows()) w->Restore();
             break;
-        case InputEvent::Type::Exposed: Invalidate(); break;
+        case InputEvent::Type::Exposed:
+            Invalidate();
+            break;
     }
 }
 
@@ -359,7 +380,8 @@ void WindowSystem::DispatchMouse(const InputEvent& e) {
             }
             capture_ = hit;
             // A press on a surface takes the focus, as it does on a real desktop.
-            if (hit->Kind() == ControlKind::Surface || hit->Kind() == ControlKind::TextBox) SetFocus(hit);
+            if (hit->Kind() == ControlKind::Surface || hit->Kind() == ControlKind::TextBox)
+                SetFocus(hit);
             local(hit, lx, ly);
             if (hit->MouseDown) hit->MouseDown(e.button, e.shift, lx, ly);
             break;
@@ -387,7 +409,8 @@ void WindowSystem::DispatchMouse(const InputEvent& e) {
             if (target->MouseMove) target->MouseMove(buttonsDown_, e.shift, lx, ly);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -405,11 +428,19 @@ void WindowSystem::DispatchKey(const InputEvent& e) {
         const auto c0 = static_cast<unsigned char>(s[i]);
         char32_t cp = c0;
         int extra = 0;
-        if (c0 >= 0xF0) { cp = c0 & 0x07; extra = 3; }
-        else if (c0 >= 0xE0) { cp = c0 & 0x0F; extra = 2; }
-        else if (c0 >= 0xC0) { cp = c0 & 0x1F; extra = 1; }
+        if (c0 >= 0xF0) {
+            cp = c0 & 0x07;
+            extra = 3;
+        } else if (c0 >= 0xE0) {
+            cp = c0 & 0x0F;
+            extra = 2;
+        } else if (c0 >= 0xC0) {
+            cp = c0 & 0x1F;
+            extra = 1;
+        }
         ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
         if (focus_ == box) box->TypeCharacter(cp);
     }
 }

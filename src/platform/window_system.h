@@ -16,7 +16,17 @@
 namespace kestrune::platform {
 
 struct InputEvent {
-    enum class Type { MouseDown, MouseUp, MouseMove, KeyDown, Text, Close, Minimised, Restored, Exposed };
+    enum class Type {
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        KeyDown,
+        Text,
+        Close,
+        Minimised,
+        Restored,
+        Exposed
+    };
     Type type = Type::MouseMove;
     double x = 0, y = 0;  // play-area pixels
     int button = 0;
@@ -33,7 +43,7 @@ struct FrameArea {
 
 // What a backend gives the window system: time, input, and a place to show the frame.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual std::uint64_t NowMs() = 0;
     // The system clock's time of day in ms, for seeding what must differ from run to run.
@@ -56,7 +66,7 @@ public:
 class TextRenderer;
 
 class WindowSystem {
-public:
+  public:
     WindowSystem(Backend& backend, int dpi);
     ~WindowSystem();
     WindowSystem(const WindowSystem&) = delete;
@@ -125,7 +135,7 @@ public:
     static constexpr int kFrameWidth = 640;
     static constexpr int kFrameHeight = 480;
 
-private:
+  private:
     void Dispatch(const InputEvent& event);
     void DispatchMouse(const InputEvent& event);
     void DispatchKey(const InputEvent& event);

@@ -47,9 +47,9 @@ ProgressBarLines ProgressBar(const GameState& s, std::int16_t clock) {
     for (int n = 0, o = 0; n < lines; ++n, o += kLineStep) {
         ProgressLine line;
         line.x = d > 0 ? kFirstAhead + o : kFirstBehind - o;
-        line.kind = stale      ? ProgressLineKind::kNoReference
-                    : d > 0    ? ProgressLineKind::kAhead
-                               : ProgressLineKind::kBehind;
+        line.kind = stale   ? ProgressLineKind::kNoReference
+                    : d > 0 ? ProgressLineKind::kAhead
+                            : ProgressLineKind::kBehind;
         bar.lines.push_back(line);
     }
     bar.difference = static_cast<std::int16_t>(d);

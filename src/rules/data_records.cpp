@@ -42,7 +42,8 @@ constexpr std::array<std::int16_t GameState::*, kSettingsCount> kSettingsFields 
     &GameState::HoverHighlightOn, &GameState::MovesLeftOn,  &GameState::MusicOn};
 
 std::size_t RowStart(int level, int row) {
-    return kLevelBytes * static_cast<std::size_t>(level) + kRowBytes * static_cast<std::size_t>(row);
+    return kLevelBytes * static_cast<std::size_t>(level) +
+           kRowBytes * static_cast<std::size_t>(row);
 }
 
 }  // namespace

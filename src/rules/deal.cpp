@@ -30,7 +30,8 @@ void ForceDealSlot(DealSlots& order, std::int16_t slot, std::int16_t tile) {
     const auto first = order.begin() + 1;
     const auto last = order.begin() + kTileCount + 1;
     // A layout runs on a permutation of the tiles, so the tile is always found.
-    if (auto j = std::find(first, last, tile); j != last) *j = order[static_cast<std::size_t>(slot)];
+    if (auto j = std::find(first, last, tile); j != last)
+        *j = order[static_cast<std::size_t>(slot)];
     order[static_cast<std::size_t>(slot)] = tile;
 }
 

@@ -11,7 +11,7 @@ namespace kestrune {
 // Reads outside the grid give 0 and writes there are ignored, so a bad tag can't reach memory
 // beyond the grid.
 class BoardGrid {
-public:
+  public:
     static constexpr int kMinColumn = -1, kMaxColumn = 25;
     static constexpr int kMinRow = -1, kMaxRow = 15;
     static constexpr int kMinLayer = 0, kMaxLayer = 10;
@@ -20,10 +20,12 @@ public:
     static constexpr int kLayers = kMaxLayer - kMinLayer + 1;
 
     static bool InRange(int x, int y, int layer) {
-        return x >= kMinColumn && x <= kMaxColumn && y >= kMinRow && y <= kMaxRow && layer >= kMinLayer &&
-               layer <= kMaxLayer;
+        return x >= kMinColumn && x <= kMaxColumn && y >= kMinRow && y <= kMaxRow &&
+               layer >= kMinLayer && layer <= kMaxLayer;
     }
-    std::int16_t Get(int x, int y, int layer) const { return InRange(x, y, layer) ? cells_[Offset(x, y, layer)] : 0; }
+    std::int16_t Get(int x, int y, int layer) const {
+        return InRange(x, y, layer) ? cells_[Offset(x, y, layer)] : 0;
+    }
     void Set(int x, int y, int layer, std::int16_t value) {
         if (InRange(x, y, layer)) cells_[Offset(x, y, layer)] = value;
     }
@@ -35,9 +37,11 @@ public:
         return n;
     }
 
-private:
+  private:
     static std::size_t Offset(int x, int y, int layer) {
-        return (static_cast<std::size_t>(layer - kMinLayer) * kRows + static_cast<std::size_t>(y - kMinRow)) * kColumns +
+        return (static_cast<std::size_t>(layer - kMinLayer) * kRows +
+                static_cast<std::size_t>(y - kMinRow)) *
+                   kColumns +
                static_cast<std::size_t>(x - kMinColumn);
     }
     std::array<std::int16_t, static_cast<std::size_t>(kColumns) * kRows * kLayers> cells_{};
@@ -46,9 +50,9 @@ private:
 // One level's Top-10: rows 0..9 are used; slot 10 is never read or stored. Names and dates are
 // kept as the file's own single bytes (Windows-1252), so a table is written back byte for byte.
 struct HighScoreTable {
-    std::array<std::string, 11> Names;   // 10 bytes each
+    std::array<std::string, 11> Names;  // 10 bytes each
     std::array<std::int16_t, 11> Scores{};
-    std::array<std::string, 11> Dates;   // 6 bytes each
+    std::array<std::string, 11> Dates;  // 6 bytes each
     HighScoreTable() {
         Names.fill(std::string(10, '\0'));
         Dates.fill(std::string(6, '\0'));
@@ -81,8 +85,8 @@ struct GameState {
     std::int16_t NewHighRow = 0;
     std::string AppPath;
     std::array<std::int16_t, 76> ReferenceTimes{};
-    std::array<std::int16_t, 145> UndoTileA{}, UndoTileB{}, UndoAX{}, UndoAY{}, UndoALayer{}, UndoBX{}, UndoBY{},
-        UndoBLayer{};
+    std::array<std::int16_t, 145> UndoTileA{}, UndoTileB{}, UndoAX{}, UndoAY{}, UndoALayer{},
+        UndoBX{}, UndoBY{}, UndoBLayer{};
     std::int16_t UndoCount = 0;
     std::array<std::int16_t, 145> FreeTiles{}, FreeTileKinds{};
     std::array<std::int16_t, 145> MoveTileA{}, MoveTileB{};

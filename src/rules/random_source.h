@@ -9,7 +9,7 @@
 namespace kestrune {
 
 class RandomSource {
-public:
+  public:
     void Seed(std::uint32_t seed) { engine_.seed(seed); }
     float Next() {
         if (forced) return forced();
@@ -19,7 +19,7 @@ public:
     // Tests put a fixed sequence here.
     std::function<float()> forced;
 
-private:
+  private:
     std::mt19937 engine_{5489u};
 };
 

@@ -5,7 +5,9 @@ namespace kestrune {
 
 UndoRecord UndoEntry(const GameState& s, int n) {
     const auto i = static_cast<std::size_t>(n);
-    return {s.UndoTileA[i], s.UndoTileB[i], {s.UndoAX[i], s.UndoAY[i], s.UndoALayer[i]},
+    return {s.UndoTileA[i],
+            s.UndoTileB[i],
+            {s.UndoAX[i], s.UndoAY[i], s.UndoALayer[i]},
             {s.UndoBX[i], s.UndoBY[i], s.UndoBLayer[i]}};
 }
 

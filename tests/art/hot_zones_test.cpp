@@ -1,12 +1,13 @@
 // The art draws every button where the window places its hot label: the art's zones and the
 // window's places after start-up must agree.
+#include "art/interface/hot_zones.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "art/interface/hot_zones.h"
 #include "game/loader.h"
 #include "platform/press_point.h"
 #include "support/test_game.h"
@@ -51,20 +52,23 @@ TEST(HotZones, AgreeWithTheWindowsPlacesAfterStartUp) {
         {"right torch", w.picFireRight, w.picTop10, zones::kTorchRight},
     };
     for (int i = 0; i < 5; ++i) {
-        cases.push_back({"panel button " + std::to_string(i), w.lblPanel[static_cast<std::size_t>(i)],
-                         w.picPanel, zones::kPanelButtons[i]});
-        cases.push_back({"help tab " + std::to_string(i), w.lblHelp[static_cast<std::size_t>(i)], w.picHelp,
-                         zones::kHelpTabs[i]});
+        cases.push_back({"panel button " + std::to_string(i),
+                         w.lblPanel[static_cast<std::size_t>(i)], w.picPanel,
+                         zones::kPanelButtons[i]});
+        cases.push_back({"help tab " + std::to_string(i), w.lblHelp[static_cast<std::size_t>(i)],
+                         w.picHelp, zones::kHelpTabs[i]});
     }
     for (int i = 0; i < 6; ++i)
         cases.push_back({"tile set " + std::to_string(i), w.lblTileSet[static_cast<std::size_t>(i)],
                          w.picSetup, zones::TileSetLabel(i)});
     for (int i = 0; i < 18; ++i)
-        cases.push_back({"background " + std::to_string(i), w.lblBackGround[static_cast<std::size_t>(i)],
-                         w.picSetup, zones::BackgroundLabel(i)});
+        cases.push_back({"background " + std::to_string(i),
+                         w.lblBackGround[static_cast<std::size_t>(i)], w.picSetup,
+                         zones::BackgroundLabel(i)});
     for (int n = 0; n < 12; ++n)
-        cases.push_back({"Top-10 level " + std::to_string(n), w.lblTop10Level[static_cast<std::size_t>(n)],
-                         w.picTop10, zones::Top10Level(n)});
+        cases.push_back({"Top-10 level " + std::to_string(n),
+                         w.lblTop10Level[static_cast<std::size_t>(n)], w.picTop10,
+                         zones::Top10Level(n)});
 
     const platform::WindowSystem& windows = t.platform.windows;
     for (const ZoneCase& c : cases) {
@@ -74,8 +78,10 @@ TEST(HotZones, AgreeWithTheWindowsPlacesAfterStartUp) {
         // The window's twips round to whole pixels; the art's zones are whole pixels.
         EXPECT_LE(std::abs(x - c.zone.x), 1) << c.what << " left " << x << " zone " << c.zone.x;
         EXPECT_LE(std::abs(y - c.zone.y), 1) << c.what << " top " << y << " zone " << c.zone.y;
-        EXPECT_LE(std::abs(at.w - c.zone.w), 1) << c.what << " width " << at.w << " zone " << c.zone.w;
-        EXPECT_LE(std::abs(at.h - c.zone.h), 1) << c.what << " height " << at.h << " zone " << c.zone.h;
+        EXPECT_LE(std::abs(at.w - c.zone.w), 1)
+            << c.what << " width " << at.w << " zone " << c.zone.w;
+        EXPECT_LE(std::abs(at.h - c.zone.h), 1)
+            << c.what << " height " << at.h << " zone " << c.zone.h;
     }
 }
 

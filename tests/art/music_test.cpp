@@ -11,9 +11,8 @@
 #include <map>
 #include <string>
 
-#include "platform/sdl/music_device.h"
-
 #include "generator_run.h"
+#include "platform/sdl/music_device.h"
 #include "png_probe.h"
 
 namespace kestrune::art::test {
@@ -251,10 +250,10 @@ struct Heard {
 // Track n as the game's soundfont plays it, rendered by FluidSynth.
 Heard Listen(int n) {
     Heard heard;
-    const std::string wav = (std::filesystem::temp_directory_path() /
-                             ("kestrune-music-" + std::to_string(getpid()) + "-" +
-                              std::to_string(n) + ".wav"))
-                                .string();
+    const std::string wav =
+        (std::filesystem::temp_directory_path() /
+         ("kestrune-music-" + std::to_string(getpid()) + "-" + std::to_string(n) + ".wav"))
+            .string();
     const std::string command = "fluidsynth -ni -g 0.5 -r 44100 -F '" + wav + "' '" +
                                 platform::kSoundFont + "' '" + DataFolder() + "/T" +
                                 std::to_string(n) + ".MID' >/dev/null 2>&1";

@@ -88,7 +88,9 @@ TEST(Sounds, EveryEffectIsAShortCleanPcmWav) {
     }
 }
 
-Wav Effect(const std::string& name) { return ParseWav(ReadFile(DataFolder() + "/" + name + ".WAV")); }
+Wav Effect(const std::string& name) {
+    return ParseWav(ReadFile(DataFolder() + "/" + name + ".WAV"));
+}
 
 double Seconds(const Wav& w) { return static_cast<double>(w.samples.size()) / w.rate; }
 
@@ -104,7 +106,8 @@ double LevelDb(const Wav& w, double from, double to) {
     const auto b = std::min(w.samples.size(), static_cast<size_t>(to * w.rate));
     double sum = 0;
     for (size_t i = a; i < b; ++i) sum += static_cast<double>(w.samples[i]) * w.samples[i];
-    return b > a ? 10 * std::log10(sum / static_cast<double>(b - a) / (32768.0 * 32768.0) + 1e-30) : -300;
+    return b > a ? 10 * std::log10(sum / static_cast<double>(b - a) / (32768.0 * 32768.0) + 1e-30)
+                 : -300;
 }
 
 // The loudness while the sound is heard: the mean power of its 10 ms stretches that are

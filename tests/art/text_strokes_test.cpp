@@ -49,9 +49,8 @@ Loss WorstLoss(const DrawnText& t) {
     SetColour(single.cr(), Hex(0x000000));
     cairo_glyph_t* glyphs = nullptr;
     int count = 0;
-    cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(single.cr()), t.x, t.y,
-                                     t.text.c_str(), -1, &glyphs, &count, nullptr, nullptr,
-                                     nullptr);
+    cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(single.cr()), t.x, t.y, t.text.c_str(),
+                                     -1, &glyphs, &count, nullptr, nullptr, nullptr);
     std::vector<int> starts;
     for (int i = 0; i < count; ++i) {
         cairo_show_glyphs(single.cr(), &glyphs[i], 1);
@@ -75,7 +74,8 @@ Loss WorstLoss(const DrawnText& t) {
         }
         if (ink > 1 && missing / ink > worst.share) {
             worst.share = missing / ink;
-            worst.letter = t.text.substr(std::min<size_t>(static_cast<size_t>(i), t.text.size()), 1);
+            worst.letter =
+                t.text.substr(std::min<size_t>(static_cast<size_t>(i), t.text.size()), 1);
         }
     }
     return worst;
@@ -103,13 +103,12 @@ TEST(TextStrokes, EveryWordOfEveryPictureKeepsAllItsStrokes) {
     std::set<std::tuple<int, double, std::string, double, double, double, double>> seen;
     for (const DrawnText& t : drawn) {
         const cairo_matrix_t m = PlacedMatrix(t);
-        if (!seen.insert({static_cast<int>(t.font), t.size, t.text, m.xx, m.yy, m.x0, m.y0})
-                 .second)
+        if (!seen.insert({static_cast<int>(t.font), t.size, t.text, m.xx, m.yy, m.x0, m.y0}).second)
             continue;
         const Loss loss = WorstLoss(t);
-        EXPECT_LT(loss.share, 0.02) << "\"" << t.text << "\" at size " << t.size << " loses "
-                                    << std::lround(loss.share * 100) << " % of its \""
-                                    << loss.letter << "\"";
+        EXPECT_LT(loss.share, 0.02)
+            << "\"" << t.text << "\" at size " << t.size << " loses "
+            << std::lround(loss.share * 100) << " % of its \"" << loss.letter << "\"";
     }
 }
 

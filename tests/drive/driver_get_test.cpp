@@ -8,7 +8,6 @@
 namespace kestrune::drive {
 namespace {
 
-
 struct GetCase {
     const char* line;
     const char* printed;

@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "rules/game_state.h"
 #include "game/moves.h"
 #include "play_fixture.h"
+#include "rules/game_state.h"
 
 namespace kestrune {
 namespace {

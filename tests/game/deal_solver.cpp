@@ -6,9 +6,9 @@
 #include <bitset>
 #include <unordered_set>
 
+#include "game/game.h"
 #include "game/moves.h"
 #include "game/tiles.h"
-#include "game/game.h"
 
 namespace kestrune::testing {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/press_point.h"
+#include "game/game.h"
 #include "game/moves.h"
 #include "game/tile_events.h"
-#include "game/game.h"
+#include "platform/press_point.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

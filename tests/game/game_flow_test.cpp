@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/screen_ops.h"
 #include "game/tournament.h"
 #include "play_fixture.h"
-#include "game/screen_ops.h"
 
 namespace kestrune {
 namespace {

@@ -25,7 +25,8 @@ TEST(FailurePolicy, ASettingThatPicksNoControlIsAnOutsideFailure) {
     int a = 0, b = 0;
     const std::array<int*, 2> controls = {&a, &b};
     EXPECT_EQ(&ChosenBy(controls, 1), &b);
-    for (int value : {-1, 2, 32767}) EXPECT_THROW(ChosenBy(controls, value), OutsideFailure) << value;
+    for (int value : {-1, 2, 32767})
+        EXPECT_THROW(ChosenBy(controls, value), OutsideFailure) << value;
     EXPECT_THROW(Service(static_cast<int*>(nullptr)), OutsideFailure);
 }
 

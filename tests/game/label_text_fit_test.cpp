@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "rules/layout_table.h"
 #include "game/game.h"
-#include "rules/high_score_table.h"
 #include "game/startup.h"
 #include "platform/text_renderer.h"
+#include "rules/high_score_table.h"
+#include "rules/layout_table.h"
 #include "support/test_game.h"
 
 namespace kestrune {
@@ -49,7 +49,8 @@ Fit Fits(platform::TextRenderer& text, const std::string& caption, int pixels, b
     const platform::ImagePtr line = text.Render(caption, pixels, bold, 0xFFFFFF, 0);
     if (!line) return {false, "nothing drawn"};
     if (inset_x + line->width > width)
-        return {false, std::to_string(line->width) + " px wide in " + std::to_string(width - inset_x)};
+        return {false,
+                std::to_string(line->width) + " px wide in " + std::to_string(width - inset_x)};
     if (wrap > 0) {
         const platform::ImagePtr wrapped = text.Render(caption, pixels, bold, 0xFFFFFF, wrap);
         if (!wrapped || wrapped->height != line->height) return {false, "wraps"};
@@ -113,11 +114,21 @@ std::vector<std::string> WidestNames(platform::TextRenderer& text, int pixels, b
 }
 
 std::vector<std::string> EveryNote() {
-    return {"Press start to begin",    "Choose level of play",   "Tile is blocked",
-            "Pair does not match",     "Shuffle or end game",    "Game over",
-            "Scrambling Tiles . . .",  "Reseting...",            "All tiles undone",
-            "Tournament mode now on",  "Tournament mode now off", "You Win!",
-            "Enter name",              "144 Moves left",          "88 Moves left"};
+    return {"Press start to begin",
+            "Choose level of play",
+            "Tile is blocked",
+            "Pair does not match",
+            "Shuffle or end game",
+            "Game over",
+            "Scrambling Tiles . . .",
+            "Reseting...",
+            "All tiles undone",
+            "Tournament mode now on",
+            "Tournament mode now off",
+            "You Win!",
+            "Enter name",
+            "144 Moves left",
+            "88 Moves left"};
 }
 
 std::vector<std::string> EveryLevelName() {
@@ -159,8 +170,8 @@ TEST(LabelText, TheWidestTextOfEveryLabelStaysOnOneLineInsideIt) {
             for (const std::string& t : TextsFor(text, label, pixels)) {
                 const Fit fit = Fits(text, t, pixels, label.Bold(), width, height,
                                      std::max(1, static_cast<int>(std::floor(rect.w))), 0, 0);
-                EXPECT_TRUE(fit.ok) << dpi << " dpi, " << label.DisplayName() << " \"" << t
-                                    << "\": " << fit.why;
+                EXPECT_TRUE(fit.ok)
+                    << dpi << " dpi, " << label.DisplayName() << " \"" << t << "\": " << fit.why;
                 ++checked;
             }
         }

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <vector>
 
+#include "board_fixture.h"
 #include "game/deal.h"
 #include "rules/layout_table.h"
-#include "board_fixture.h"
 
 namespace kestrune {
 namespace {

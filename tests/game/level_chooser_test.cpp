@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "rules/layout_table.h"
 #include "game/tournament.h"
 #include "menus_fixture.h"
 #include "platform/colours.h"
+#include "rules/layout_table.h"
 
 namespace kestrune {
 namespace {

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/image.h"
 #include "game/picture_files.h"
+#include "platform/image.h"
 #include "startup_fixture.h"
 
 namespace kestrune {
@@ -33,25 +33,15 @@ void WriteEveryPicture(const FolderGame& g) {
         const char* name;
         int width, height;
     };
-    for (const File& f : {File{"TS1.DAT", kTileSetWidth, kTileSetHeight},
-                          File{"TS1-8.DAT", kTileSetWidth, kTileSetHeight},
-                          File{"BK1.DAT", 616, 384},
-                          File{"BK1-8.DAT", 616, 384},
-                          File{"BK12.DAT", 616, 384},
-                          File{"INT1.DAT", 640, 480},
-                          File{"INT2.DAT", 1056, 60},
-                          File{"INT4.DAT", 336, 71},
-                          File{"INT5.DAT", 75, 32},
-                          File{"INT6.DAT", 216, 110},
-                          File{"INT7.DAT", 216, 110},
-                          File{"INT8.DAT", 216, 110},
-                          File{"INT9.DAT", 216, 110},
-                          File{"INT10.DAT", 216, 110},
-                          File{"INT11.DAT", 350, 384},
-                          File{"INT12.DAT", 616, 384},
-                          File{"INT13.DAT", 616, 384},
-                          File{"H1.DAT", 616, 384},
-                          File{"H1-8.DAT", 616, 384}}) {
+    for (const File& f :
+         {File{"TS1.DAT", kTileSetWidth, kTileSetHeight},
+          File{"TS1-8.DAT", kTileSetWidth, kTileSetHeight}, File{"BK1.DAT", 616, 384},
+          File{"BK1-8.DAT", 616, 384}, File{"BK12.DAT", 616, 384}, File{"INT1.DAT", 640, 480},
+          File{"INT2.DAT", 1056, 60}, File{"INT4.DAT", 336, 71}, File{"INT5.DAT", 75, 32},
+          File{"INT6.DAT", 216, 110}, File{"INT7.DAT", 216, 110}, File{"INT8.DAT", 216, 110},
+          File{"INT9.DAT", 216, 110}, File{"INT10.DAT", 216, 110}, File{"INT11.DAT", 350, 384},
+          File{"INT12.DAT", 616, 384}, File{"INT13.DAT", 616, 384}, File{"H1.DAT", 616, 384},
+          File{"H1-8.DAT", 616, 384}}) {
         WritePicture(g.File(f.name), f.width, f.height);
     }
 }

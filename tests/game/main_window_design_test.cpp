@@ -15,8 +15,8 @@ namespace kestrune {
 namespace {
 
 using platform::Align;
-using platform::ControlKind;
 using platform::ControlDesign;
+using platform::ControlKind;
 using platform::Rgb;
 using platform::ScaleMode;
 using Design = std::span<const ControlDesign>;

@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "game/main_window_design.h"
 #include "platform/headless_backend.h"
 #include "platform/window_system.h"
-#include "game/main_window_design.h"
 
 namespace kestrune {
 namespace {
 
-using platform::ControlKind;
 using platform::ControlDesign;
+using platform::ControlKind;
 
 struct BuiltWindow {
-    explicit BuiltWindow(std::span<const ControlDesign> design, int dpi = 96) : system(backend, dpi) {
+    explicit BuiltWindow(std::span<const ControlDesign> design, int dpi = 96)
+        : system(backend, dpi) {
         window = &system.CreateWindow("frmMain");
         window->Build(design, nullptr);
     }

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game_flow.h"
-#include "platform/press_point.h"
 #include "game/game.h"
-#include "platform/image.h"
+#include "game/game_flow.h"
 #include "game/loader.h"
+#include "platform/image.h"
+#include "platform/press_point.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

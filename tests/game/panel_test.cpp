@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game_flow.h"
-#include "game/tiles.h"
 #include "dialogs_fixture.h"
 #include "game/dialogs.h"
+#include "game/game_flow.h"
+#include "game/tiles.h"
 
 namespace kestrune {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
 #include "game/help_screen.h"
-#include "game/setup_screen.h"
 #include "game/loader.h"
+#include "game/setup_screen.h"
+#include "platform/image.h"
 #include "startup_fixture.h"
 
 namespace kestrune {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "deal_solver.h"
 #include "game/deal.h"
 #include "game/game_flow.h"
-#include "platform/press_point.h"
+#include "game/loader.h"
 #include "game/tile_events.h"
 #include "game/tiles.h"
-#include "deal_solver.h"
 #include "platform/colours.h"
-#include "game/loader.h"
+#include "platform/press_point.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

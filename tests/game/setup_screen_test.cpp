@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/data_files.h"
 #include "game/tile_events.h"
 #include "game/tiles.h"
 #include "menus_fixture.h"
 #include "platform/colours.h"
-#include "game/data_files.h"
 
 namespace kestrune {
 namespace {

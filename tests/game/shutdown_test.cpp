@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_system.h"
 #include "game/startup.h"
+#include "platform/window_system.h"
 #include "startup_fixture.h"
 
 namespace kestrune {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs_fixture.h"
 #include "game/game_flow.h"
 #include "game/panel.h"
 #include "game/tiles.h"
-#include "dialogs_fixture.h"
 #include "rules/high_score_table.h"
 
 namespace kestrune {

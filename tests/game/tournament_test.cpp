@@ -91,7 +91,8 @@ TEST_F(Tournament, EachTickSendsTheClockAloneToTheScreenAndAHiddenClockNothing) 
         }
         ExpectClock("1799");
         platform::WindowSystem& windows = t.platform.windows;
-        const auto a = windows.ScreenRect(*w().lblTimer[0]), b = windows.ScreenRect(*w().lblTimer[1]);
+        const auto a = windows.ScreenRect(*w().lblTimer[0]),
+                   b = windows.ScreenRect(*w().lblTimer[1]);
         for (const platform::FrameArea& area : t.platform.backend.LastPresented()) {
             EXPECT_GE(area.x, std::min(a.x, b.x) - 1);
             EXPECT_GE(area.y, std::min(a.y, b.y) - 1);

@@ -5,9 +5,9 @@
 
 #include "game/game_flow.h"
 #include "game/moves.h"
+#include "game/screen_ops.h"
 #include "game/tournament.h"
 #include "play_fixture.h"
-#include "game/screen_ops.h"
 
 namespace kestrune {
 namespace {

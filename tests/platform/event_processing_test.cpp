@@ -156,7 +156,8 @@ TEST(Presenting, OnlyTheAreaOfAVisibleChangeIsSent) {
         const char* label;
         bool sent;
     };
-    for (const Case& c : {Case{"lblShown", true}, Case{"lblHidden", false}, Case{"lblInside", false}}) {
+    for (const Case& c :
+         {Case{"lblShown", true}, Case{"lblHidden", false}, Case{"lblInside", false}}) {
         SCOPED_TRACE(c.label);
         const int before = t.backend.Presents();
         Label& label = t.Get<Label>(c.label);

@@ -15,7 +15,7 @@ constexpr Rgb kBlue = 0x0000FF;
 
 // Opaque labels (no caption) so that every pixel of theirs is their back colour.
 ControlDesign OpaqueLabel(std::string_view name, std::string_view parent, double left, double top,
-                        double width, double height, Rgb colour) {
+                          double width, double height, Rgb colour) {
     return {.name = name,
             .kind = ControlKind::Label,
             .parent = parent,
@@ -369,10 +369,10 @@ TEST(Frame, OnlyTheTopWindowShowsAndAMinimisedWindowIsBlack) {
                    .backColour = kGrey}});
     Window& other = t.system.CreateWindow("frmOther");
     const std::vector<ControlDesign> design = {{.name = "picOther",
-                                              .kind = ControlKind::Surface,
-                                              .width = 100,
-                                              .height = 100,
-                                              .backColour = kRed}};
+                                                .kind = ControlKind::Surface,
+                                                .width = 100,
+                                                .height = 100,
+                                                .backColour = kRed}};
     other.Build(design, {});
     EXPECT_EQ(t.Pixel(50, 50), kGrey);
     other.Show();

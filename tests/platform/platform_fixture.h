@@ -24,7 +24,7 @@ inline Picture SolidPicture(int width, int height, Rgb colour) {
 
 // A design row: a control of `kind` at (left, top), width x height, in `parent` ("": the window).
 inline ControlDesign Row(ControlKind kind, std::string_view name, std::string_view parent,
-                       double left, double top, double width, double height) {
+                         double left, double top, double width, double height) {
     ControlDesign row;
     row.kind = kind;
     row.name = name;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data_files.h"
 #include "game/game.h"
 #include "robustness/interrupted_child.h"
-#include "game/data_files.h"
 #include "robustness/saved_values.h"
 #include "support/test_game.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "game/tiles.h"
 #include "drive/driver.h"
+#include "game/tiles.h"
 
 namespace kestrune::testing {
 namespace {

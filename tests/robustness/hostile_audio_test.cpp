@@ -14,10 +14,10 @@
 
 #include "drive/data_folder.h"
 #include "game/game.h"
+#include "game/startup.h"
 #include "platform/headless_backend.h"
 #include "platform/services.h"
 #include "robustness/full_game.h"
-#include "game/startup.h"
 #include "support/test_game.h"
 
 #if KESTRUNE_ROBUSTNESS_SDL_AUDIO
@@ -99,8 +99,9 @@ class RealAudioSession : public Session {
 
   private:
     Services MakeServices(const std::string& folder) {
-        return kestrune::MakeServices(windows_, desktop_, sound_, music_, kit_, folder,
-                                      [] { return LocalDate{12, 6}; });
+        return kestrune::MakeServices(windows_, desktop_, sound_, music_, kit_, folder, [] {
+            return LocalDate{12, 6};
+        });
     }
 
     platform::HeadlessBackend backend_;

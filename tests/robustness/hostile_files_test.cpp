@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "robustness/saved_values.h"
 #include "game/data_files.h"
+#include "game/game.h"
 #include "game/picture_sizes.h"
+#include "robustness/saved_values.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/image.h"
 #include "game/setup_screen.h"
 #include "game/startup.h"
+#include "platform/image.h"
 #include "support/test_game.h"
 
 namespace kestrune::testing {

@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
     OnThen, MusicSwitch,
     ::testing::Values(
         MusicSwitchCase{"Off", "click lblMT(1)", 0, {"Command=Stop", "Command=Close"}},
-        MusicSwitchCase{"OnAgain", "click lblMT(0)", 1,
-                        {"FileName=T1.MID", "Command=Open", "Command=Play"}}),
+        MusicSwitchCase{
+            "OnAgain", "click lblMT(0)", 1, {"FileName=T1.MID", "Command=Open", "Command=Play"}}),
     [](const ::testing::TestParamInfo<MusicSwitchCase>& info) { return info.param.name; });
 
 std::string CaseName(const ::testing::TestParamInfo<QuickPress>& info) { return info.param.name; }

@@ -15,8 +15,8 @@ TEST(Clock, ReadsTheNumberAtTheStartOfTheCaption) {
         int reading;
     };
     const Case cases[] = {
-        {"1800", 1800}, {"  42 s", 42}, {"-7", -7},     {"+3", 3},           {"", 0},
-        {"   ", 0},     {"abc", 0},     {"12x4", 12},   {"99999999", 32767}, {"-99999999", -32768},
+        {"1800", 1800}, {"  42 s", 42}, {"-7", -7},   {"+3", 3},           {"", 0},
+        {"   ", 0},     {"abc", 0},     {"12x4", 12}, {"99999999", 32767}, {"-99999999", -32768},
     };
     for (const Case& c : cases) EXPECT_EQ(ClockReading(c.caption), c.reading) << c.caption;
 }

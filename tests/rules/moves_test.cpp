@@ -58,9 +58,9 @@ struct BoardOfTags {
     GameState s;
     std::vector<std::string> tags = std::vector<std::string>(kTileCount + 1, "0000000");
     void Put(int tile, int kind, int x, int y, int layer) {
-        tags[static_cast<std::size_t>(tile)] = TagAtPlace(KindText(kind), {static_cast<std::int16_t>(x),
-                                                                         static_cast<std::int16_t>(y),
-                                                                         static_cast<std::int16_t>(layer)});
+        tags[static_cast<std::size_t>(tile)] =
+            TagAtPlace(KindText(kind), {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                        static_cast<std::int16_t>(layer)});
         s.Board.Set(x, y, layer, 1);
     }
     void List() {

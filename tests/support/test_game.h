@@ -1,9 +1,9 @@
 // A game on the headless platform, fresh for every test.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <cstdlib>
 
 #include "game/game.h"
 #include "platform/headless_backend.h"
@@ -14,7 +14,10 @@ namespace kestrune::testing {
 
 struct TestPlatform {
     explicit TestPlatform(int dpi = 96, int bitsPerPixel = 32, std::string folder = {})
-        : windows(backend, dpi), desktop(dpi, bitsPerPixel), kit(true, bitsPerPixel), folder(std::move(folder)) {}
+        : windows(backend, dpi),
+          desktop(dpi, bitsPerPixel),
+          kit(true, bitsPerPixel),
+          folder(std::move(folder)) {}
 
     Services MakeServices() {
         return kestrune::MakeServices(windows, desktop, sound, music, kit, folder,

@@ -7,11 +7,11 @@
 #include <ostream>
 
 #include "controls_lookup.h"
+#include "game/startup.h"
 #include "key_codes.h"
 #include "names.h"
-#include "platform/press_point.h"
 #include "platform/image.h"
-#include "game/startup.h"
+#include "platform/press_point.h"
 #include "state_fields.h"
 #include "value_format.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/game_state.h"
 #include "names.h"
+#include "rules/game_state.h"
 
 namespace kestrune::drive {
 

@@ -154,7 +154,8 @@ void Hairpin(std::initializer_list<Voice*> voices, int start, int end, int from,
         for (Note& n : voice->notes) {
             if (n.tick < start || n.tick >= end) continue;
             const double at = static_cast<double>(n.tick - start) / std::max(1, end - start);
-            n.velocity = Velocity(n.velocity + static_cast<int>(std::lround(from + (to - from) * at)));
+            n.velocity =
+                Velocity(n.velocity + static_cast<int>(std::lround(from + (to - from) * at)));
         }
     }
 }
@@ -165,7 +166,8 @@ void ShapePhrases(Voice& voice, int start, int end, int phrase, int depth) {
         if (n.tick < start || n.tick >= end) continue;
         const double at = static_cast<double>((n.tick - start) % phrase) / phrase;
         const double rise = at < kPeak ? at / kPeak : 1 - (at - kPeak) / (1 - kPeak);
-        n.velocity = Velocity(n.velocity + static_cast<int>(std::lround(depth * (1.5 * rise - 0.5))));
+        n.velocity =
+            Velocity(n.velocity + static_cast<int>(std::lround(depth * (1.5 * rise - 0.5))));
     }
 }
 

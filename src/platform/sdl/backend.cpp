@@ -223,14 +223,16 @@ void SdlBackend::Present(const Image& frame, const std::vector<FrameArea>& chang
     std::vector<SDL_Rect> sent;
     for (const FrameArea& a : changed) {
         const int x0 = std::clamp(a.x, 0, frame.width), x1 = std::clamp(a.x + a.w, 0, frame.width);
-        const int y0 = std::clamp(a.y, 0, frame.height), y1 = std::clamp(a.y + a.h, 0, frame.height);
+        const int y0 = std::clamp(a.y, 0, frame.height),
+                  y1 = std::clamp(a.y + a.h, 0, frame.height);
         if (x1 <= x0 || y1 <= y0) continue;
         const FrameArea area{x0, y0, x1 - x0, y1 - y0};
         if (!Blit(frame, surface, p, area)) return;
-        sent.push_back(SDL_Rect{p.x + x0 * p.scale, p.y + y0 * p.scale, area.w * p.scale,
-                                area.h * p.scale});
+        sent.push_back(
+            SDL_Rect{p.x + x0 * p.scale, p.y + y0 * p.scale, area.w * p.scale, area.h * p.scale});
     }
-    if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    if (!sent.empty())
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
 }
 
 bool SdlBackend::Blit(const Image& frame, SDL_Surface* surface, const Placement& p,
@@ -246,17 +248,20 @@ bool SdlBackend::Blit(const Image& frame, SDL_Surface* surface, const Placement&
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         auto* base = static_cast<std::uint8_t*>(surface->pixels);
         for (int y = area.y; y < y1; ++y) {
-            const std::uint32_t* from = &frame.pixels[static_cast<std::size_t>(y) * frame.width + area.x];
-            auto* first = reinterpret_cast<std::uint32_t*>(
-                base + static_cast<std::ptrdiff_t>(p.y + y * p.scale) * surface->pitch) +
+            const std::uint32_t* from =
+                &frame.pixels[static_cast<std::size_t>(y) * frame.width + area.x];
+            auto* first =
+                reinterpret_cast<std::uint32_t*>(
+                    base + static_cast<std::ptrdiff_t>(p.y + y * p.scale) * surface->pitch) +
                 p.x + area.x * p.scale;
             for (int x = 0; x < w; ++x) {
                 for (int k = 0; k < p.scale; ++k) first[x * p.scale + k] = from[x];
             }
             for (int k = 1; k < p.scale; ++k) {
-                std::memcpy(base + static_cast<std::ptrdiff_t>(p.y + y * p.scale + k) * surface->pitch +
-                                static_cast<std::ptrdiff_t>(p.x + area.x * p.scale) * 4,
-                            first, static_cast<std::size_t>(w * p.scale) * 4);
+                std::memcpy(
+                    base + static_cast<std::ptrdiff_t>(p.y + y * p.scale + k) * surface->pitch +
+                        static_cast<std::ptrdiff_t>(p.x + area.x * p.scale) * 4,
+                    first, static_cast<std::size_t>(w * p.scale) * 4);
             }
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
