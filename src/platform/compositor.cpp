@@ -157,7 +157,7 @@ class Composer {
     }
 
   private:
-    // Where a windowed control lies, in frame pixels.
+    // Where a control lies, in frame pixels.
     static Clip PlaceOf(const Control& c, double ox, double oy, double ppu) {
         const double x = ox + c.Left() * ppu;
         const double y = oy + c.Top() * ppu;
@@ -206,7 +206,8 @@ class Composer {
 
     void Windowed(Control& c, double ox, double oy, double ppu, const Clip& clip) {
         if (!c.Visible()) return;
-        const Clip rect = clip.Intersect(PlaceOf(c, ox, oy, ppu));
+        const Clip place = PlaceOf(c, ox, oy, ppu);
+        const Clip rect = clip.Intersect(place);
         if (rect.Empty()) return;
         if (c.Kind() == ControlKind::TextBox) {
             TextBoxFace(static_cast<TextBox&>(c), ox + c.Left() * ppu, oy + c.Top() * ppu, rect);
@@ -215,12 +216,11 @@ class Composer {
         auto& s = static_cast<Surface&>(c);
         const double inner = s.OwnerWindow()->PixelsPerUnit(&s);
         const int b = s.BorderPixels();
-        const Clip place = PlaceOf(c, ox, oy, ppu);
         const Clip client =
             rect.Intersect({place.x0 + b, place.y0 + b, place.x1 - b, place.y1 - b});
         ForEachUncovered(rect,
                          Cover(s.WindowedChildren(), place.x0 + b, place.y0 + b, inner, client),
-                         [&](const Clip& band) { SurfaceFace(s, ox, oy, ppu, band); });
+                         [&](const Clip& band) { SurfaceFace(s, place, ppu, band); });
         if (client.Empty()) return;
         for (Control* child : s.WindowedChildren())
             Windowed(*child, place.x0 + b, place.y0 + b, inner, client);
@@ -228,15 +228,10 @@ class Composer {
 
     // A surface's own pixels within rect: back colour, border, picture, drawings, and its
     // labels and shapes; not its windowed children.
-    void SurfaceFace(Surface& s, double ox, double oy, double ppu, const Clip& rect) {
-        const double x = ox + s.Left() * ppu;
-        const double y = oy + s.Top() * ppu;
-        const int ix = static_cast<int>(std::floor(x));
-        const int iy = static_cast<int>(std::floor(y));
+    void SurfaceFace(Surface& s, const Clip& place, double ppu, const Clip& rect) {
+        const int ix = place.x0, iy = place.y0;
         const int b = s.BorderPixels();
-        const Clip client =
-            rect.Intersect({ix + b, iy + b, static_cast<int>(std::floor(x + s.Width() * ppu)) - b,
-                            static_cast<int>(std::floor(y + s.Height() * ppu)) - b});
+        const Clip client = rect.Intersect({ix + b, iy + b, place.x1 - b, place.y1 - b});
         const Image* picture = s.GetPicture().Empty() ? nullptr : s.GetPicture().image.get();
         const int px = ix + b, py = iy + b;  // the picture's top left
         Clip pictureArea;
@@ -356,27 +351,21 @@ class Composer {
                   const Clip& clip) {
         for (Control* c : list) {
             if (!c->Visible()) continue;
-            const double x = ox + c->Left() * ppu;
-            const double y = oy + c->Top() * ppu;
-            const double w = c->Width() * ppu;
-            const double h = c->Height() * ppu;
-            const Clip rect = clip.Intersect(
-                {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                 static_cast<int>(std::floor(x + w)), static_cast<int>(std::floor(y + h))});
+            const Clip place = PlaceOf(*c, ox, oy, ppu);
+            const Clip rect = clip.Intersect(place);
             if (rect.Empty()) continue;
             if (c->Kind() == ControlKind::Shape) {
-                ShapeFace(static_cast<Shape&>(*c), rect, x, y, w, h);
+                ShapeFace(static_cast<Shape&>(*c), rect, place);
             } else if (c->Kind() == ControlKind::Label) {
-                LabelFace(static_cast<Label&>(*c), rect, x, w, y);
+                LabelFace(static_cast<Label&>(*c), rect, ox + c->Left() * ppu, c->Width() * ppu,
+                          oy + c->Top() * ppu);
             }
         }
     }
 
-    void ShapeFace(const Shape& shape, const Clip& clip, double x, double y, double w, double h) {
+    void ShapeFace(const Shape& shape, const Clip& clip, const Clip& place) {
         const int bw = std::max(1, shape.BorderWidth());
-        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
-        const int x1 = static_cast<int>(std::floor(x + w)),
-                  y1 = static_cast<int>(std::floor(y + h));
+        const auto [x0, y0, x1, y1] = place;
         const auto colour = Opaque(shape.BorderColour());
         Fill(frame_, clip.Intersect({x0, y0, x1, y0 + bw}), colour);
         Fill(frame_, clip.Intersect({x0, y1 - bw, x1, y1}), colour);
