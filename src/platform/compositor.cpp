@@ -244,10 +244,7 @@ class Composer {
             // Decided by the picture alone, so a strip of the surface composes as the whole.
             const auto back = Opaque(s.BackColour());
             const Clip bounds{px, py, px + picture->width, py + picture->height};
-            Fill(frame_, client.Intersect({client.x0, client.y0, client.x1, bounds.y0}), back);
-            Fill(frame_, client.Intersect({client.x0, bounds.y1, client.x1, client.y1}), back);
-            Fill(frame_, client.Intersect({client.x0, bounds.y0, bounds.x0, bounds.y1}), back);
-            Fill(frame_, client.Intersect({bounds.x1, bounds.y0, client.x1, bounds.y1}), back);
+            ForEachUncovered(client, bounds, [&](const Clip& band) { Fill(frame_, band, back); });
             EdgeBorder(s, *picture, ix, iy, px, py, ppu, rect);
             if (!pictureArea.Empty()) {
                 BlitRows(frame_, *picture, px, py, pictureArea,
