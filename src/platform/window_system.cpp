@@ -164,9 +164,8 @@ void WindowSystem::Damage(const Rect& area) {
     }
 }
 
-bool WindowSystem::ComposeDamage() {
+void WindowSystem::ComposeDamage() {
     if (frame_.pixels.empty()) Invalidate();
-    if (damage_.empty()) return false;
     for (const Rect& d : damage_) {
         const FrameArea a{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
                           static_cast<int>(d.h)};
@@ -178,12 +177,13 @@ bool WindowSystem::ComposeDamage() {
     constexpr std::size_t kMostComposed = 16;
     if (composed_.size() > kMostComposed)
         composed_.assign(1, FrameArea{0, 0, kFrameWidth, kFrameHeight});
-    return true;
 }
 
 void WindowSystem::Paint() {
     // Areas composed for a screenshot since the last present are sent too.
-    if (ComposeDamage() || !composed_.empty()) backend_.Present(frame_, composed_);
+    ComposeDamage();
+    if (composed_.empty()) return;
+    backend_.Present(frame_, composed_);
     composed_.clear();
 }
 

@@ -141,9 +141,8 @@ class WindowSystem {
     void DispatchKey(const InputEvent& event);
     void FireDueTimers();
     void Paint();
-    // Composes the damaged areas, if any, and lists them in composed_; true when something was
-    // composed.
-    bool ComposeDamage();
+    // Composes the damaged areas, if any, and lists them in composed_.
+    void ComposeDamage();
     Window* TopWindow() const;
 
     Backend& backend_;
