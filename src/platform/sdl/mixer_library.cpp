@@ -20,14 +20,7 @@ MixerLibrary* Load() {
         Bind(library, "Mix_CloseAudio", m.CloseAudio) &&
         Bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&
         Bind(library, "Mix_ChannelFinished", m.ChannelFinished) &&
-        Bind(library, "Mix_Playing", m.Playing) &&
-        Bind(library, "Mix_PlayingMusic", m.PlayingMusic) &&
-        Bind(library, "Mix_HookMusicFinished", m.HookMusicFinished) &&
-        Bind(library, "Mix_SetSoundFonts", m.SetSoundFonts) &&
-        Bind(library, "Mix_LoadMUS", m.LoadMUS) && Bind(library, "Mix_PlayMusic", m.PlayMusic) &&
-        Bind(library, "Mix_HaltMusic", m.HaltMusic) &&
-        Bind(library, "Mix_FreeMusic", m.FreeMusic) &&
-        Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+        Bind(library, "Mix_Playing", m.Playing) && Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
         Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
         Bind(library, "Mix_FreeChunk", m.FreeChunk) &&
         Bind(library, "Mix_QuerySpec", m.QuerySpec) && Bind(library, "Mix_HookMusic", m.HookMusic);
