@@ -72,10 +72,13 @@ class Screen:
         self.damage_event = base.value  # XDamageNotify is event 0 of the extension
         self.damage = 0
         self.event = ctypes.create_string_buffer(192)
-        self.created = self.mapped = 0
-        self.first_map_ns = None
+        self.count_windows()
         self.damaged_area = 0
         X.XSync(self.d, 0)
+
+    def count_windows(self):
+        self.created = self.mapped = 0
+        self.first_map_ns = None
 
     def pixels(self, x, y, w, h):
         img = X.XGetImage(self.d, self.root, x, y, w, h, 0xFFFFFFFF, 2)
@@ -185,6 +188,15 @@ def longest_stall(pid, seconds):
     return longest
 
 
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def game_folder(game, music):
     folder = tempfile.mkdtemp(prefix="kestrune-measure-")
     source = os.path.dirname(os.path.abspath(game))
@@ -202,8 +214,7 @@ def game_folder(game, music):
 def run_game(screen, game, mode):
     folder, exe = game_folder(game, mode == "music")
     env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
-    screen.created = screen.mapped = 0
-    screen.first_map_ns = None
+    screen.count_windows()
     r = {}
     t0 = time.monotonic_ns()
     proc = subprocess.Popen([exe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -233,12 +244,7 @@ def run_game(screen, game, mode):
         screen.watch_damage(False)
         r["created"], r["mapped"] = screen.created, screen.mapped
     finally:
-        proc.terminate()
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        stop(proc)
         shutil.rmtree(folder, ignore_errors=True)
         time.sleep(0.3)
         screen.pump(time.monotonic_ns())
@@ -247,8 +253,7 @@ def run_game(screen, game, mode):
 
 def run_peer(screen, command):
     r = {}
-    screen.created = screen.mapped = 0
-    screen.first_map_ns = None
+    screen.count_windows()
     points = [(x, y) for x in range(40, 1280, 120) for y in range(40, 1024, 120)]
     t0 = time.monotonic_ns()
     proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -262,8 +267,7 @@ def run_peer(screen, command):
         r["ticks"] = cpu_ticks(proc.pid) - ticks
         r["created"], r["mapped"] = screen.created, screen.mapped
     finally:
-        proc.terminate()
-        proc.wait(5)
+        stop(proc)
         time.sleep(0.3)
     return r
 

@@ -1,10 +1,7 @@
 // kestrune: the game on the real desktop, through the SDL backend.
 #include <malloc.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <string>
 

@@ -59,7 +59,7 @@ void SdlAudio::WhenSilent(std::function<void()> notice) {
 void SdlAudio::ReleaseIfSilent() {
     if (state_ != State::Open || musicHeld_) return;
     const MixerLibrary* mix = Mixer();
-    if (mix->Playing(-1) != 0 || mix->PlayingMusic() != 0) return;
+    if (mix->Playing(-1) != 0) return;
     mix->ChannelFinished(nullptr);
     mix->CloseAudio();
     state_ = State::Released;
@@ -71,7 +71,6 @@ SdlAudio::~SdlAudio() {
     const MixerLibrary* mix = mixerStarted_ ? Mixer() : nullptr;
     if (state_ == State::Open) {
         mix->ChannelFinished(nullptr);
-        mix->HookMusicFinished(nullptr);
         mix->CloseAudio();
     }
     if (mix != nullptr) mix->Quit();

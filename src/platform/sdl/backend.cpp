@@ -247,22 +247,22 @@ bool SdlBackend::Blit(const Image& frame, SDL_Surface* surface, const Placement&
         // The usual desktop: each pixel repeated scale times across, each row scale times down.
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         auto* base = static_cast<std::uint8_t*>(surface->pixels);
+        // Where the area starts on one row of the window.
+        auto rowStart = [&](int windowY) {
+            return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(windowY) *
+                                                               surface->pitch) +
+                   p.x + area.x * p.scale;
+        };
+        const std::size_t rowBytes = static_cast<std::size_t>(w * p.scale) * sizeof(std::uint32_t);
         for (int y = area.y; y < y1; ++y) {
             const std::uint32_t* from =
                 &frame.pixels[static_cast<std::size_t>(y) * frame.width + area.x];
-            auto* first =
-                reinterpret_cast<std::uint32_t*>(
-                    base + static_cast<std::ptrdiff_t>(p.y + y * p.scale) * surface->pitch) +
-                p.x + area.x * p.scale;
+            std::uint32_t* first = rowStart(p.y + y * p.scale);
             for (int x = 0; x < w; ++x) {
                 for (int k = 0; k < p.scale; ++k) first[x * p.scale + k] = from[x];
             }
-            for (int k = 1; k < p.scale; ++k) {
-                std::memcpy(
-                    base + static_cast<std::ptrdiff_t>(p.y + y * p.scale + k) * surface->pitch +
-                        static_cast<std::ptrdiff_t>(p.x + area.x * p.scale) * 4,
-                    first, static_cast<std::size_t>(w * p.scale) * 4);
-            }
+            for (int k = 1; k < p.scale; ++k)
+                std::memcpy(rowStart(p.y + y * p.scale + k), first, rowBytes);
         }
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return true;

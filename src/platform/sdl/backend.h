@@ -35,7 +35,6 @@ class SdlBackend : public Backend {
     // Unscaled: a play-area-sized window on the desktop. Covering: a borderless window over the
     // whole display (not SDL's fullscreen, which misbehaves without a window manager).
     void SetPresentation(Presentation mode);
-    Presentation CurrentPresentation() const { return mode_; }
     // The display the window lies on.
     int DisplayIndex() const;
 

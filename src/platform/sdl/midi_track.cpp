@@ -4,7 +4,7 @@
 #include <SDL.h>
 #include <fluidsynth.h>
 
-#include <mutex>
+#include <optional>
 
 #include "platform/sdl/mixer_library.h"
 
@@ -30,31 +30,33 @@ struct FluidLibrary {
     decltype(&fluid_player_get_status) Status = nullptr;
 };
 
+std::optional<FluidLibrary> LoadFluid() {
+    // Loaded to the end of the run, as SDL_mixer loads it.
+    void* library = SDL_LoadObject("libfluidsynth.so.3");
+    if (library == nullptr) return std::nullopt;
+    FluidLibrary f;
+    const bool all = Bind(library, "new_fluid_settings", f.NewSettings) &&
+                     Bind(library, "delete_fluid_settings", f.DeleteSettings) &&
+                     Bind(library, "fluid_settings_setint", f.SetInt) &&
+                     Bind(library, "fluid_settings_setnum", f.SetNum) &&
+                     Bind(library, "new_fluid_synth", f.NewSynth) &&
+                     Bind(library, "delete_fluid_synth", f.DeleteSynth) &&
+                     Bind(library, "fluid_synth_sfload", f.LoadSoundFont) &&
+                     Bind(library, "fluid_synth_write_s16", f.WriteS16) &&
+                     Bind(library, "new_fluid_player", f.NewPlayer) &&
+                     Bind(library, "delete_fluid_player", f.DeletePlayer) &&
+                     Bind(library, "fluid_player_add", f.AddFile) &&
+                     Bind(library, "fluid_player_play", f.Play) &&
+                     Bind(library, "fluid_player_stop", f.Stop) &&
+                     Bind(library, "fluid_player_get_status", f.Status);
+    if (!all) return std::nullopt;
+    return f;
+}
+
+// Loaded at the first call, from any thread; later calls wait for the first.
 const FluidLibrary* Fluid() {
-    static std::once_flag once;
-    static FluidLibrary fluid;
-    static bool loaded = false;
-    std::call_once(once, [] {
-        // Loaded to the end of the run, as SDL_mixer loads it.
-        void* library = SDL_LoadObject("libfluidsynth.so.3");
-        if (library == nullptr) return;
-        FluidLibrary& f = fluid;
-        loaded = Bind(library, "new_fluid_settings", f.NewSettings) &&
-                 Bind(library, "delete_fluid_settings", f.DeleteSettings) &&
-                 Bind(library, "fluid_settings_setint", f.SetInt) &&
-                 Bind(library, "fluid_settings_setnum", f.SetNum) &&
-                 Bind(library, "new_fluid_synth", f.NewSynth) &&
-                 Bind(library, "delete_fluid_synth", f.DeleteSynth) &&
-                 Bind(library, "fluid_synth_sfload", f.LoadSoundFont) &&
-                 Bind(library, "fluid_synth_write_s16", f.WriteS16) &&
-                 Bind(library, "new_fluid_player", f.NewPlayer) &&
-                 Bind(library, "delete_fluid_player", f.DeletePlayer) &&
-                 Bind(library, "fluid_player_add", f.AddFile) &&
-                 Bind(library, "fluid_player_play", f.Play) &&
-                 Bind(library, "fluid_player_stop", f.Stop) &&
-                 Bind(library, "fluid_player_get_status", f.Status);
-    });
-    return loaded ? &fluid : nullptr;
+    static const std::optional<FluidLibrary> fluid = LoadFluid();
+    return fluid ? &*fluid : nullptr;
 }
 
 // One background track plays a handful of notes at once; a note's release still fits.

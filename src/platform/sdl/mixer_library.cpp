@@ -3,36 +3,29 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <mutex>
+#include <optional>
 
 namespace kestrune::platform {
 
 namespace {
 
-MixerLibrary* Load() {
+std::optional<MixerLibrary> Load() {
     void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
-    if (library == nullptr) return nullptr;
-    static MixerLibrary mixer;
-    MixerLibrary& m = mixer;
+    if (library == nullptr) return std::nullopt;
+    MixerLibrary m;
     const bool all =
         Bind(library, "Mix_Init", m.Init) && Bind(library, "Mix_Quit", m.Quit) &&
         Bind(library, "Mix_OpenAudio", m.OpenAudio) &&
         Bind(library, "Mix_CloseAudio", m.CloseAudio) &&
         Bind(library, "Mix_AllocateChannels", m.AllocateChannels) &&
         Bind(library, "Mix_ChannelFinished", m.ChannelFinished) &&
-        Bind(library, "Mix_Playing", m.Playing) &&
-        Bind(library, "Mix_PlayingMusic", m.PlayingMusic) &&
-        Bind(library, "Mix_HookMusicFinished", m.HookMusicFinished) &&
-        Bind(library, "Mix_SetSoundFonts", m.SetSoundFonts) &&
-        Bind(library, "Mix_LoadMUS", m.LoadMUS) && Bind(library, "Mix_PlayMusic", m.PlayMusic) &&
-        Bind(library, "Mix_HaltMusic", m.HaltMusic) &&
-        Bind(library, "Mix_FreeMusic", m.FreeMusic) &&
-        Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+        Bind(library, "Mix_Playing", m.Playing) && Bind(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
         Bind(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
         Bind(library, "Mix_FreeChunk", m.FreeChunk) &&
         Bind(library, "Mix_QuerySpec", m.QuerySpec) && Bind(library, "Mix_HookMusic", m.HookMusic);
     // The library stays loaded to the end of the run: its threads and hooks may still run.
-    return all ? &mixer : nullptr;
+    if (!all) return std::nullopt;
+    return m;
 }
 
 }  // namespace
@@ -43,10 +36,8 @@ void PrepareMixer() {
 }
 
 const MixerLibrary* Mixer() {
-    static std::once_flag once;
-    static const MixerLibrary* mixer = nullptr;
-    std::call_once(once, [] { mixer = Load(); });
-    return mixer;
+    static const std::optional<MixerLibrary> mixer = Load();
+    return mixer ? &*mixer : nullptr;
 }
 
 }  // namespace kestrune::platform

@@ -16,13 +16,6 @@ struct MixerLibrary {
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
     decltype(&Mix_ChannelFinished) ChannelFinished = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
-    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
-    decltype(&Mix_HookMusicFinished) HookMusicFinished = nullptr;
-    decltype(&Mix_SetSoundFonts) SetSoundFonts = nullptr;
-    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
-    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
-    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
-    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;

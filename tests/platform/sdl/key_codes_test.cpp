@@ -11,6 +11,11 @@ struct KeyCase {
     int code;
 };
 
+// Readable test names; the struct's padding would otherwise print as stray bytes.
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << SDL_GetKeyName(c.key) << " mods " << c.mods << " -> " << c.code;
+}
+
 class KeyCodeTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyCodeTest, GivesTheWindowSystemCode) {

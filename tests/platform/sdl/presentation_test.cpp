@@ -11,6 +11,11 @@ struct PlaceCase {
     int scale, x, y;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+    *out << (c.mode == Presentation::Covering ? "covering " : "unscaled ") << c.outWidth << "x"
+         << c.outHeight;
+}
+
 class PlaceFrameTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceFrameTest, WholeFactorCentredOrOneToOne) {
