@@ -24,37 +24,44 @@ platform::Surface& Tile(Game& game, int index) {
     return *game.Main().picTile.at(static_cast<std::size_t>(index));
 }
 
-// Dialogs and the name box own the pointer while they are up. The name box counts while it can
-// be seen: one left behind in a closed Top-10 screen must not keep the panel dark for good.
+}  // namespace
+
+// The name box counts while it can be seen: one left behind in a closed Top-10 screen must not
+// keep the panel dark for good.
 bool PanelCovered(Game& game) {
     MainWindow& w = game.Main();
     if (DialogIsUp(w)) return true;
     return w.txtName->ShownOnScreen();
 }
 
-}  // namespace
+void ClearPanelHover(Game& game) {
+    GameState& s = game.state;
+    if (s.PanelHoverShown != 1) return;
+    s.HoverPanelButton = -1;
+    s.PanelHoverShown = 0;
+    ShowPanelCell(game, s.TournamentMode == 1 ? kTournamentPanel : kNormalPanel);
+}
 
 void ClearHover(Game& game) {
     GameState& s = game.state;
-    if (s.PanelHoverShown == 1) {
-        s.HoverPanelButton = -1;
-        s.PanelHoverShown = 0;
-        ShowPanelCell(game, s.TournamentMode == 1 ? kTournamentPanel : kNormalPanel);
-    }
+    ClearPanelHover(game);
     // The selected tile keeps its selection frame.
     if (s.TileSelected == 1 && s.HoverTile == s.SelectedTile) return;
     Tile(game, s.HoverTile).ClearDrawings();
 }
 
-void picBoard_MouseMove(Game& game, int, int, double, double) {
+void WipeShownHint(Game& game) {
     GameState& s = game.state;
-    ClearHover(game);
     if (s.HintShown != 1) return;
-    // The hint cursor stays, so the next Hint goes on from this pair.
     const auto pair = static_cast<std::size_t>(s.HintCursor);
     Tile(game, s.MoveTileA.at(pair)).ClearDrawings();
     Tile(game, s.MoveTileB.at(pair)).ClearDrawings();
     s.HintShown = 0;
+}
+
+void picBoard_MouseMove(Game& game, int, int, double, double) {
+    ClearHover(game);
+    WipeShownHint(game);
 }
 
 void lblPanel_MouseMove(Game& game, int index, int, int, double, double) {

@@ -22,16 +22,11 @@ using platform::Control;
 
 // A file that is missing, can't be decoded or has the wrong size leaves the control with the
 // picture it had. It is decoded when its screen is first shown or read, so screens nobody
-// opens hold no pixels.
+// opens hold no pixels. Every surface loaded here has a picture role.
 void LoadInto(platform::Surface& surface, const std::string& path) {
-    const PictureRole* role = RoleOf(surface.Name());
-    if (role == nullptr) {
-        if (auto picture = LoadPictureFor(surface.Name(), path))
-            surface.SetPicture(std::move(*picture));
-        return;
-    }
+    const PictureRole& role = Must(RoleOf(surface.Name()));
     // Any picture the file can give has the role's size.
-    surface.SetPictureWhenNeeded(role->width, role->height, [control = surface.Name(), path] {
+    surface.SetPictureWhenNeeded(role.width, role.height, [control = surface.Name(), path] {
         return LoadPictureFor(control, path);
     });
 }

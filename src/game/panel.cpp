@@ -8,6 +8,7 @@
 #include "game/deal.h"
 #include "game/dialogs.h"
 #include "game/game.h"
+#include "game/hover.h"
 #include "game/moves.h"
 #include "game/screen_ops.h"
 #include "game/sound.h"
@@ -52,13 +53,9 @@ void DropSelection(Game& game) {
 
 // The first rule that holds refuses the press, silently.
 bool Refused(Game& game, int index, int button) {
-    const MainWindow& w = game.Main();
     const GameState& s = game.state;
-    if (DialogIsUp(w)) return true;
+    if (PanelCovered(game)) return true;
     if (button == platform::kRightButton) return true;
-    // The name box counts while it can be seen; a box left behind in a closed Top-10 screen
-    // must not keep the panel dead through the games that follow.
-    if (w.txtName->ShownOnScreen()) return true;
     if (s.TournamentMode == 1 && index < kTournamentSwitch) return true;
     if (s.GameRunning == 0 && index < kTournamentSwitch) return true;
     if (s.GameRunning == 1 && index == kTournamentSwitch) return true;

@@ -3,37 +3,47 @@
 #include "game/picture_sizes.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "game/guarded.h"
+#include "game/main_window_design.h"
 
 namespace kestrune {
 namespace {
 
-constexpr int kDialogWidth = 216, kDialogHeight = 110;
-constexpr int kScreenWidth = 616, kScreenHeight = 384;
-
-constexpr PictureRole kRoles[] = {
-    {"picMain", 640, 480},  // the frame with the menu buttons
-    {"picBoard", kScreenWidth, kScreenHeight},
-    {"picEnd", 75, 32},
-    {"picEndThisGame", kDialogWidth, kDialogHeight},
-    {"picQuitGarvoks", kDialogWidth, kDialogHeight},
-    {"picCongrat", kDialogWidth, kDialogHeight},
-    {"picNewHigh", kDialogWidth, kDialogHeight},
-    {"picNoMoves", kDialogWidth, kDialogHeight},
-    {"picSetup", 350, kScreenHeight},
-    {"picLevel", kScreenWidth, kScreenHeight},
-    {"picTop10", kScreenWidth, kScreenHeight},
-    {"picHelp", kScreenWidth, kScreenHeight},  // every help page
-    {"PicClip", 9 * 48, 5 * 52},               // 5 rows of 9 tile faces
-    {"clpPanels", 8 * 132, 60},                // 8 panel pictures in a row
-    {"clpTorchesL", 6 * 56, 71},               // 6 torch frames in a row
+// The controls a picture file is loaded into; each takes its size from its design row (a
+// strip's row holds its whole grid).
+constexpr std::string_view kPictureControls[] = {
+    "picMain",  // the frame with the menu buttons
+    "picBoard", "picEnd",
+    // the dialogs
+    "picEndThisGame", "picQuitGarvoks", "picCongrat", "picNewHigh", "picNoMoves",
+    // the screens over the board
+    "picSetup", "picLevel", "picTop10",
+    "picHelp",      // every help page
+    "PicClip",      // 5 rows of 9 tile faces
+    "clpPanels",    // 8 panel pictures in a row
+    "clpTorchesL",  // 6 torch frames in a row
 };
+
+std::vector<PictureRole> BuildRoles() {
+    std::vector<PictureRole> roles;
+    for (std::string_view control : kPictureControls) {
+        const platform::ControlDesign& row = Must(MainWindowDesignRow(control));
+        roles.push_back({control, static_cast<int>(row.width), static_cast<int>(row.height)});
+    }
+    return roles;
+}
 
 }  // namespace
 
-std::span<const PictureRole> PictureRoles() { return kRoles; }
+std::span<const PictureRole> PictureRoles() {
+    static const std::vector<PictureRole> roles = BuildRoles();
+    return roles;
+}
 
 const PictureRole* RoleOf(std::string_view control) {
-    for (const PictureRole& role : kRoles) {
+    for (const PictureRole& role : PictureRoles()) {
         if (role.control == control) return &role;
     }
     return nullptr;
@@ -41,7 +51,7 @@ const PictureRole* RoleOf(std::string_view control) {
 
 std::uintmax_t LargestPictureFileBytes() {
     std::uintmax_t pixels = 0;
-    for (const PictureRole& role : kRoles)
+    for (const PictureRole& role : PictureRoles())
         pixels = std::max<std::uintmax_t>(pixels, std::uintmax_t(role.width) * role.height);
     // 16-bit RGBA stored uncompressed, the widest a picture file can be, and its headers.
     return 8 * pixels + (1u << 20);

@@ -3,6 +3,7 @@
 #include "game/tile_events.h"
 
 #include "game/game.h"
+#include "game/hover.h"
 #include "game/moves.h"
 #include "game/screen_ops.h"
 #include "game/sound.h"
@@ -126,16 +127,8 @@ void picTile_MouseMove(Game& game, int index, int /*button*/, int /*shift*/, dou
     GameState& s = game.state;
     if (s.HoverHighlightOn == 0) return;
     if (DialogIsUp(w, Dialogs::kGameOver)) return;
-    if (s.PanelHoverShown == 1) {
-        s.HoverPanelButton = -1;
-        s.PanelHoverShown = 0;
-        w.picPanel->SetPicture(w.clpPanels->Cell(s.TournamentMode == 1 ? 6 : 0));
-    }
-    if (s.HintShown == 1) {
-        w.picTile[s.MoveTileA[s.HintCursor]]->ClearDrawings();
-        w.picTile[s.MoveTileB[s.HintCursor]]->ClearDrawings();
-        s.HintShown = 0;
-    }
+    ClearPanelHover(game);
+    WipeShownHint(game);
 
     const bool hoverIsSelection = s.TileSelected == 1 && s.HoverTile == s.SelectedTile;
     if (TileIsBlocked(game, index)) {

@@ -18,8 +18,12 @@ std::optional<Options> ParseOptions(std::span<const std::string> args, std::stri
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--no-kit" || arg == "--help") {
-            (arg == "--help" ? options.help : options.noKit) = true;
+        if (arg == "--no-kit") {
+            options.noKit = true;
+            continue;
+        }
+        if (arg == "--help") {
+            options.help = true;
             continue;
         }
         if (arg != "--dir" && arg != "--dpi" && arg != "--bpp" && arg != "--clock") {
