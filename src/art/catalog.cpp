@@ -9,6 +9,7 @@
 #include "art/music/tracks.h"
 #include "art/sound/effects.h"
 #include "art/tiles/tile_sets.h"
+#include "rules/data_records.h"
 
 namespace kestrune::art {
 namespace {
@@ -78,8 +79,16 @@ void AddPicture(std::vector<Product>& out, const std::string& base,
 }  // namespace
 
 Product DefaultSettings() {
-    // Six 16-bit values, low byte first: tile set, background, then the four switches.
-    return {"CONFIG.DAT", [] { return Bytes{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0}; }};
+    return {"CONFIG.DAT", [] {
+                GameState first;
+                first.TileSetNo = 1;
+                first.BackgroundNo = 1;
+                first.SoundEffectsOn = 1;
+                first.HoverHighlightOn = 1;
+                first.MovesLeftOn = 1;
+                first.MusicOn = 1;
+                return EncodeSettings(first);
+            }};
 }
 
 std::vector<Product> DataFiles() {

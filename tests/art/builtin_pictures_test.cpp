@@ -66,7 +66,7 @@ TEST(BuiltinPictures, InterfaceIsItsFilesWellReduced) {
         if (!b.file || std::string(b.name) == "PicClip" || std::string(b.name) == "picBoard")
             continue;
         const PngInfo built = ProbePng(BuiltinPicturePng(b.name));
-        const PngInfo file = ProbePng(ReadFile(DataFolder() + "/" + b.file));
+        const PngInfo file = LoadDataPicture(b.file);
         ASSERT_TRUE(built.ok && file.ok) << b.name;
         ASSERT_EQ(built.rgba.size(), file.rgba.size()) << b.name;
         double error = 0;

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kSets = 6;
 
-PngInfo Load(const std::string& file) { return ProbePng(ReadFile(DataFolder() + "/" + file)); }
-
 // The match kind of face 1 to 42: the four seasons and the four flowers are one kind each.
 int KindOfFace(int face) { return face >= 32 && face <= 35 ? 32 : face >= 39 ? 39 : face; }
 
@@ -28,7 +26,7 @@ struct Closest {
 
 // The two faces of different kinds that look most alike in set n.
 Closest ClosestFaces(int set, Vision vision) {
-    const PngInfo strip = Load("TS" + std::to_string(set) + ".DAT");
+    const PngInfo strip = LoadDataPicture("TS" + std::to_string(set) + ".DAT");
     EXPECT_TRUE(strip.ok) << set;
     if (!strip.ok) return {};
     std::vector<Patch> faces;
@@ -69,7 +67,7 @@ struct Sides {
 };
 
 Sides SidesOf(int set, Vision vision) {
-    const PngInfo strip = Load("TS" + std::to_string(set) + ".DAT");
+    const PngInfo strip = LoadDataPicture("TS" + std::to_string(set) + ".DAT");
     EXPECT_TRUE(strip.ok) << set;
     if (!strip.ok) return {};
     // Face 1's cell: the side runs down its six left columns, below the cut corner.
@@ -83,7 +81,7 @@ std::vector<std::pair<int, Lab>> Boards(Vision vision) {
             boards.push_back({n, {0, 0, 0}});  // no picture: the board's black
             continue;
         }
-        const PngInfo bk = Load("BK" + std::to_string(n) + ".DAT");
+        const PngInfo bk = LoadDataPicture("BK" + std::to_string(n) + ".DAT");
         EXPECT_TRUE(bk.ok) << n;
         if (bk.ok) boards.push_back({n, MeanColour(bk, 0, 0, bk.width, bk.height, vision)});
     }

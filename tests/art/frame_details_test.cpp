@@ -13,8 +13,6 @@
 namespace kestrune::art::test {
 namespace {
 
-PngInfo Load(const std::string& file) { return ProbePng(ReadFile(DataFolder() + "/" + file)); }
-
 struct Pixel {
     int r, g, b;
 };
@@ -45,7 +43,7 @@ constexpr int kClockLeft = 237, kClockTop = 410, kClockWidth = 55, kClockHeight 
 constexpr int kNameLeft = 372, kNameTop = 412;
 
 TEST(FrameDetails, TheClockWindowIsADialWithReadableFigures) {
-    const PngInfo frame = Load("INT1.DAT");
+    const PngInfo frame = LoadDataPicture("INT1.DAT");
     ASSERT_TRUE(frame.ok);
     // With no time shown the window still reads as a clock: a scale of separate marks runs
     // along its foot.
@@ -70,7 +68,7 @@ TEST(FrameDetails, TheClockWindowIsADialWithReadableFigures) {
 }
 
 TEST(FrameDetails, TheLevelNameHasRoomOnItsPlate) {
-    const PngInfo frame = Load("INT1.DAT");
+    const PngInfo frame = LoadDataPicture("INT1.DAT");
     ASSERT_TRUE(frame.ok);
     // The plate runs at least five pixels left of where the name starts.
     for (int y = kNameTop + 4; y < kNameTop + 16; ++y) {
@@ -81,7 +79,7 @@ TEST(FrameDetails, TheLevelNameHasRoomOnItsPlate) {
 }
 
 TEST(FrameDetails, TheMakersNameAndTheMinimiseMarkAreBigEnoughToFind) {
-    const PngInfo frame = Load("INT1.DAT");
+    const PngInfo frame = LoadDataPicture("INT1.DAT");
     ASSERT_TRUE(frame.ok);
     // The engraved name below the note line.
     const auto [top, bottom] = InkRows(frame, 230, 400, 466, 480, Brass);
@@ -105,7 +103,7 @@ TEST(FrameDetails, TheMakersNameAndTheMinimiseMarkAreBigEnoughToFind) {
 
 // The Roman numbers of the runestones: VIII stands as tall as VII and IX in every inlay.
 TEST(FrameDetails, RomanNumbersShareOneHeight) {
-    const PngInfo strip = Load("TS6.DAT");
+    const PngInfo strip = LoadDataPicture("TS6.DAT");
     ASSERT_TRUE(strip.ok);
     const auto inlay = [](Pixel p) {
         return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 70;

@@ -44,6 +44,10 @@ bool RunGeneratorOn(const std::string& flag, const std::string& target) {
 
 std::string DataFolder() { return KESTRUNE_DATA_DIR; }
 
+PngInfo LoadDataPicture(const std::string& file) {
+    return ProbePng(ReadFile(DataFolder() + "/" + file));
+}
+
 const std::vector<std::string>& DataFileNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;

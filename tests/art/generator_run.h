@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "png_probe.h"
+
 namespace kestrune::art::test {
 
 // The folder the build wrote the data files into.
 std::string DataFolder();
+
+// A picture file of that folder, read as the game reads it.
+PngInfo LoadDataPicture(const std::string& file);
 
 // Runs kestrune-assets in a new folder of its own, with an optional flag ("--builtin",
 // "--contact-sheet") and, for a flag that writes one file, that file's name. Returns the folder

@@ -14,6 +14,7 @@
 #include "generator_run.h"
 #include "platform/sdl/music_device.h"
 #include "png_probe.h"
+#include "wav_probe.h"
 
 namespace kestrune::art::test {
 namespace {
@@ -221,24 +222,6 @@ TEST(Music, SectionsArePlayedAtDifferentStrengths) {
     }
 }
 
-// Left and right samples of a 16-bit PCM WAV file.
-std::vector<std::int16_t> PcmSamples(const std::vector<std::uint8_t>& b, int* rate, int* channels) {
-    std::vector<std::int16_t> out;
-    for (size_t i = 12; i + 8 <= b.size();) {
-        const std::uint32_t len = b[i + 4] | (b[i + 5] << 8) | (b[i + 6] << 16) |
-                                  (static_cast<std::uint32_t>(b[i + 7]) << 24);
-        if (std::memcmp(b.data() + i, "fmt ", 4) == 0 && i + 16 <= b.size()) {
-            *channels = b[i + 10] | (b[i + 11] << 8);
-            *rate = static_cast<int>(b[i + 12] | (b[i + 13] << 8) | (b[i + 14] << 16));
-        } else if (std::memcmp(b.data() + i, "data", 4) == 0) {
-            for (size_t k = i + 8; k + 1 < std::min<size_t>(b.size(), i + 8 + len); k += 2)
-                out.push_back(static_cast<std::int16_t>(b[k] | (b[k + 1] << 8)));
-        }
-        i += 8 + len + (len & 1);
-    }
-    return out;
-}
-
 double Db(double power) { return 10 * std::log10(power / (32768.0 * 32768.0) + 1e-30); }
 
 struct Heard {
@@ -258,9 +241,10 @@ Heard Listen(int n) {
                                 platform::kSoundFont + "' '" + DataFolder() + "/T" +
                                 std::to_string(n) + ".MID' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return heard;
-    int rate = 0, channels = 0;
-    const std::vector<std::int16_t> pcm = PcmSamples(ReadFile(wav), &rate, &channels);
+    const Wav heard_wav = ParseWav(ReadFile(wav));
     std::filesystem::remove(wav);
+    const int rate = heard_wav.rate, channels = heard_wav.channels;
+    const std::vector<std::int16_t>& pcm = heard_wav.samples;
     if (rate <= 0 || channels <= 0 || pcm.empty()) return heard;
 
     double total = 0;

@@ -29,17 +29,15 @@ const std::vector<Expected> kInterface = {
     {"INT6", 216, 110},  {"INT7", 216, 110},  {"INT8", 216, 110},  {"INT9", 216, 110},
     {"INT10", 216, 110}, {"INT11", 350, 384}, {"INT12", 616, 384}, {"INT13", 616, 384}};
 
-PngInfo Load(const std::string& file) { return ProbePng(ReadFile(DataFolder() + "/" + file)); }
-
 TEST(Pictures, FullColourAndEightBitFilesHaveTheirSizes) {
     for (const Expected& e : Pictures()) {
-        const PngInfo full = Load(e.name + ".DAT");
+        const PngInfo full = LoadDataPicture(e.name + ".DAT");
         ASSERT_TRUE(full.ok) << e.name;
         EXPECT_EQ(full.width, e.width) << e.name;
         EXPECT_EQ(full.height, e.height) << e.name;
         EXPECT_FALSE(full.palette) << e.name << ".DAT should be full colour";
 
-        const PngInfo eight = Load(e.name + "-8.DAT");
+        const PngInfo eight = LoadDataPicture(e.name + "-8.DAT");
         ASSERT_TRUE(eight.ok) << e.name;
         EXPECT_EQ(eight.width, e.width) << e.name;
         EXPECT_EQ(eight.height, e.height) << e.name;
@@ -51,7 +49,7 @@ TEST(Pictures, FullColourAndEightBitFilesHaveTheirSizes) {
 
 TEST(Pictures, InterfaceFilesHaveTheirSizes) {
     for (const Expected& e : kInterface) {
-        const PngInfo info = Load(e.name + ".DAT");
+        const PngInfo info = LoadDataPicture(e.name + ".DAT");
         ASSERT_TRUE(info.ok) << e.name;
         EXPECT_EQ(info.width, e.width) << e.name;
         EXPECT_EQ(info.height, e.height) << e.name;
@@ -71,7 +69,7 @@ double Coverage(const PngInfo& strip, int x0, int y0, int w, int h) {
 
 TEST(Pictures, TileSetsHoldFortyTwoFacesInTheirGrid) {
     for (int set = 1; set <= 6; ++set) {
-        const PngInfo strip = Load("TS" + std::to_string(set) + ".DAT");
+        const PngInfo strip = LoadDataPicture("TS" + std::to_string(set) + ".DAT");
         ASSERT_TRUE(strip.ok);
         for (int cell = 0; cell < 45; ++cell) {
             const double c = Coverage(strip, (cell % 9) * 48, (cell / 9) * 52, 48, 52);
@@ -85,7 +83,7 @@ TEST(Pictures, TileSetsHoldFortyTwoFacesInTheirGrid) {
 
 TEST(Pictures, FacesOfOneSetAllDiffer) {
     for (int set = 1; set <= 6; ++set) {
-        const PngInfo strip = Load("TS" + std::to_string(set) + ".DAT");
+        const PngInfo strip = LoadDataPicture("TS" + std::to_string(set) + ".DAT");
         ASSERT_TRUE(strip.ok);
         std::vector<std::vector<std::uint8_t>> cells;
         for (int cell = 0; cell < 42; ++cell) {
@@ -110,7 +108,7 @@ TEST(Pictures, StripCellsAreDistinct) {
         int cells, w, h;
     };
     for (const Strip s : {Strip{"INT2.DAT", 8, 132, 60}, Strip{"INT4.DAT", 6, 56, 71}}) {
-        const PngInfo strip = Load(s.file);
+        const PngInfo strip = LoadDataPicture(s.file);
         ASSERT_TRUE(strip.ok);
         ASSERT_EQ(strip.width, s.cells * s.w);
         ASSERT_EQ(strip.height, s.h);

@@ -19,6 +19,11 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
+// A colour channel over the black back colour of the surfaces, by its pixel's alpha.
+std::uint8_t OnBlack(std::uint8_t value, std::uint8_t alpha) {
+    return static_cast<std::uint8_t>((value * alpha + 127) / 255);
+}
+
 struct PngWriter {
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -94,7 +99,7 @@ Bytes EncodePng(const Image& image, bool keep_alpha) {
             for (int c = 0; c < 4; ++c) o[c] = p[c];
         } else {
             // Anything left transparent shows as the black back colour of the surfaces.
-            for (int c = 0; c < 3; ++c) o[c] = static_cast<std::uint8_t>((p[c] * p[3] + 127) / 255);
+            for (int c = 0; c < 3; ++c) o[c] = OnBlack(p[c], p[3]);
         }
     }
     std::vector<png_bytep> rows(image.height);
@@ -134,10 +139,7 @@ Bytes EncodeInterfacePalettePng(const Image& image) {
     // On the black back colour of the surfaces, as the full-colour files are.
     Image flat = image;
     for (size_t i = 0; i < flat.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) {
-            flat.rgba[i + c] =
-                static_cast<std::uint8_t>((flat.rgba[i + c] * flat.rgba[i + 3] + 127) / 255);
-        }
+        for (int c = 0; c < 3; ++c) flat.rgba[i + c] = OnBlack(flat.rgba[i + c], flat.rgba[i + 3]);
         flat.rgba[i + 3] = 255;
     }
     return EncodePalettePng(flat, true);
