@@ -1,13 +1,10 @@
 // The release of the display kit on the way out, and the window closed by the window system.
-// Nothing is saved: the files are written only when the
-// setup screen's OK or a new name asks for it.
+// Nothing is saved: the files are written only when the setup screen's OK or a new name asks.
 #include "game/shutdown.h"
 
 #include <cstdint>
 
 #include "game/game.h"
-#include "game/quit_dialog.h"
-#include "game/sound.h"
 
 namespace kestrune {
 
@@ -28,11 +25,10 @@ bool frmMain_QueryUnload(Game& game) {
     return false;
 }
 
-void WireStartup(Game& game) {
+void WireShutdown(Game& game) {
     MainWindow& w = game.Main();
     if (w.frmMain != nullptr)
         w.frmMain->QueryUnload = [&game] { return frmMain_QueryUnload(game); };
-    WireMusic(game);
 }
 
 }  // namespace kestrune

@@ -1,8 +1,6 @@
 // The release of the display kit on every way out.
 #pragma once
 
-#include "game/quit_dialog.h"
-
 namespace kestrune {
 
 class Game;
@@ -13,7 +11,7 @@ void ReleaseKit(Game& game);
 // Any other close of the main window: the release, and the window closes (never cancelled).
 bool frmMain_QueryUnload(Game& game);
 
-// Hangs the window's close and the music's notify event on the main window.
-void WireStartup(Game& game);
+// Hangs the window's close on the main window.
+void WireShutdown(Game& game);
 
 }  // namespace kestrune

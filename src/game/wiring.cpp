@@ -4,7 +4,8 @@
 
 namespace kestrune {
 
-void WireStartup(Game& game);
+void WireShutdown(Game& game);
+void WireMusic(Game& game);
 void WireSplash(Game& game);
 void WireWindowEvents(Game& game);
 void WireTileHover(Game& game);
@@ -22,8 +23,8 @@ void WireHelpScreen(Game& game);
 void WireHover(Game& game);
 
 void WireMainWindow(Game& game) {
-    (void)game;
-    WireStartup(game);
+    WireShutdown(game);
+    WireMusic(game);
     WireWindowEvents(game);
     WireTileHover(game);
     WireTileClick(game);

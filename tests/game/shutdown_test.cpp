@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/quit_dialog.h"
 #include "game/startup.h"
 #include "platform/window_system.h"
 #include "startup_fixture.h"
